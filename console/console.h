@@ -1,0 +1,93 @@
+// The console of the program: screen operations with their rules, line input, pause, beep,
+// files, and the ways a run ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/clock.h"
+#include "console/display.h"
+#include "console/files.h"
+#include "console/input_line.h"
+#include "console/keyboard.h"
+#include "console/screen.h"
+
+namespace periodos {
+
+// Where in the program a console operation failed, as the error report names it.
+enum ConsoleSite {
+  kSiteMoveCursor = 201,
+  kSiteRepeatChar,
+  kSitePause,
+};
+
+// The code for an argument outside what an operation accepts.
+inline constexpr int kBadArgument = 5;
+
+// The devices a console works with; tests hand in fakes.
+struct ConsoleDevices {
+  Display& display;
+  Keyboard& keyboard;
+  Clock& clock;
+  Interrupts& interrupts;
+  Disk& disk;
+};
+
+class Console {
+ public:
+  explicit Console(const ConsoleDevices& devices);
+
+  const Screen& screen() const { return screen_; }
+  Screen& screen() { return screen_; }
+  Files& files() { return files_; }
+
+  void ClearScreen();
+  // Fails with code 5 outside rows 1 to 25 or columns 1 to 80.
+  void MoveCursor(int row, int column);
+  // The fit rule, then the text; ends the run instead when Ctrl-C was pressed.
+  void PrintText(std::string_view text);
+  // The fit rule, then the number item; ends the run instead when Ctrl-C was pressed.
+  void PrintNumber(long long value);
+  void EndLine();
+  void TabToColumn(int n);
+  // `count` copies of the first character of `text`; fails with code 5 on a negative count or
+  // an empty text.
+  std::string RepeatChar(int count, const std::string& text);
+  // Rings the bell without waiting for it.
+  void Beep();
+
+  // Prints the prompt (and "? "), reads and edits one line with the cursor shown, ends the line.
+  void PromptLine(std::string_view prompt, bool question_mark);
+  // The next number or text field of the last input line.
+  double ParseNumber() { return line_.ParseNumber(); }
+  std::string ParseText() { return line_.ParseText(); }
+  // PromptLine, then ParseText, whose text is thrown away.
+  void WaitForEnter(std::string_view prompt, bool question_mark);
+  // Waits whole clock ticks without reading keys; fails with code 5 outside 0 to 86400 seconds.
+  void Pause(double seconds);
+
+  // Ends the run when Ctrl-C was pressed, as a screen item would.
+  void CheckBreak();
+  // Forgets the keys typed ahead.
+  void DiscardTypeAhead() { keyboard_.DiscardTypeAhead(); }
+  // Prints the one-row error report, without the fit rule.
+  void PrintErrorReport(int code, int site);
+  // Closes every file, shows the cursor where it stands; the screen keeps what it shows.
+  void EndRun();
+
+ private:
+  void BeforeItem();
+  void Refresh();
+  void Show(bool cursor_visible);
+
+  Display& display_;
+  Keyboard& keyboard_;
+  Clock& clock_;
+  Interrupts& interrupts_;
+  Screen screen_;
+  Files files_;
+  InputLine line_;
+  int64_t next_frame_ns_ = 0;
+};
+
+}  // namespace periodos

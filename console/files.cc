@@ -1,0 +1,160 @@
+#include "console/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "console/format.h"
+#include "console/run_end.h"
+
+namespace periodos {
+
+namespace {
+
+constexpr int kCreateMode = 0666;
+
+[[noreturn]] void Fail(int code, int site) { throw RunEnded{RunEnded::kFatal, code, site}; }
+
+int ErrnoOr(int result) { return result < 0 ? errno : 0; }
+
+int OpenWith(const std::string& name, int flags, int* handle) {
+  int fd;
+  do {
+    fd = open(name.c_str(), flags | O_CLOEXEC, kCreateMode);
+  } while (fd < 0 && errno == EINTR);
+  *handle = fd;
+  return ErrnoOr(fd);
+}
+
+}  // namespace
+
+int RealDisk::OpenReadWrite(const std::string& name, int* handle) {
+  int error = OpenWith(name, O_RDWR, handle);
+  if (error != ENOENT) return error;
+  return OpenWith(name, O_RDWR | O_CREAT, handle);
+}
+
+int RealDisk::Length(int handle, int64_t* length) {
+  struct stat info;
+  if (fstat(handle, &info) < 0) return errno;
+  *length = info.st_size;
+  return 0;
+}
+
+int RealDisk::OpenOutput(const std::string& name, int* handle) {
+  return OpenWith(name, O_WRONLY | O_CREAT | O_TRUNC, handle);
+}
+
+int RealDisk::Write(int handle, std::string_view bytes, size_t* written) {
+  ssize_t result;
+  do {
+    result = write(handle, bytes.data(), bytes.size());
+  } while (result < 0 && errno == EINTR);
+  if (result < 0) {
+    *written = 0;
+    return errno;
+  }
+  *written = static_cast<size_t>(result);
+  return 0;
+}
+
+int RealDisk::CutHere(int handle) {
+  off_t position = lseek(handle, 0, SEEK_CUR);
+  if (position < 0) return errno;
+  return ErrnoOr(ftruncate(handle, position));
+}
+
+int RealDisk::Close(int handle) { return ErrnoOr(close(handle)); }
+
+int ErrorCodeFor(int error_number) {
+  switch (error_number) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return kDiskFull;
+    case EISDIR:
+    case EACCES:
+    case EPERM:
+    case ETXTBSY:
+      return 75;
+    case ENOENT:
+    case ENOTDIR:
+      return 76;
+    case EMFILE:
+    case ENFILE:
+      return 67;
+    case EROFS:
+      return 70;
+    case ENOMEM:
+      return 7;
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+      return 57;
+    default:
+      return 51;
+  }
+}
+
+void Files::OpenReadWrite(int number, const std::string& name) {
+  int handle;
+  if (int error = disk_.OpenReadWrite(name, &handle)) Fail(ErrorCodeFor(error), kSiteOpenReadWrite);
+  open_[number] = {handle, false};
+}
+
+int64_t Files::FileLength(int number) {
+  int64_t length = 0;
+  int error = disk_.Length(HandleOf(number, kSiteFileLength), &length);
+  if (error) Fail(ErrorCodeFor(error), kSiteFileLength);
+  return length;
+}
+
+void Files::OpenOutput(int number, const std::string& name) {
+  int handle;
+  if (int error = disk_.OpenOutput(name, &handle)) Fail(ErrorCodeFor(error), kSiteOpenOutput);
+  open_[number] = {handle, true};
+}
+
+void Files::WriteText(int number, std::string_view text) { Write(number, text, kSiteWriteText); }
+
+void Files::WriteNumber(int number, long long value) {
+  Write(number, NumberItem(value), kSiteWriteNumber);
+}
+
+void Files::WriteLineEnd(int number) { Write(number, "\r\n", kSiteWriteLineEnd); }
+
+int Files::HandleOf(int number, int site) {
+  auto it = open_.find(number);
+  if (it == open_.end()) Fail(51, site);
+  return it->second.handle;
+}
+
+void Files::Write(int number, std::string_view bytes, int site) {
+  size_t written = 0;
+  int error = disk_.Write(HandleOf(number, site), bytes, &written);
+  if (error) Fail(ErrorCodeFor(error), site);
+  if (written < bytes.size()) Fail(kDiskFull, site);
+}
+
+void Files::CloseAll() {
+  int first_error = 0;
+  for (const auto& [number, file] : open_) {
+    int error = file.output ? disk_.CutHere(file.handle) : 0;
+    int closed = disk_.Close(file.handle);
+    if (!first_error) first_error = error ? error : closed;
+  }
+  open_.clear();
+  if (first_error) Fail(ErrorCodeFor(first_error), kSiteCloseAll);
+}
+
+void Files::CloseAllQuietly() {
+  for (const auto& [number, file] : open_) {
+    if (file.output) disk_.CutHere(file.handle);
+    disk_.Close(file.handle);
+  }
+  open_.clear();
+}
+
+}  // namespace periodos

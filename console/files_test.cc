@@ -1,0 +1,117 @@
+#include "console/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "console/run_end.h"
+
+namespace periodos {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/periodos_files_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    dir_ = pattern;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::string Contents(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // The code of the RunEnded that `action` throws, or 0 when it throws none.
+  template <typename Action>
+  static int CodeOf(Action action) {
+    try {
+      action();
+    } catch (const RunEnded& end) {
+      EXPECT_EQ(end.why, RunEnded::kFatal);
+      return end.code;
+    }
+    return 0;
+  }
+
+  fs::path dir_;
+  RealDisk disk_;
+  Files files_{disk_};
+};
+
+TEST_F(FilesTest, WritesItemsExactly) {
+  files_.OpenOutput(2, Path("a.txt"));
+  files_.WriteText(2, "BaSH ARiUMHSHS:");
+  files_.WriteNumber(2, 7);
+  files_.WriteLineEnd(2);
+  files_.WriteNumber(2, -12);
+  files_.CloseAll();
+  EXPECT_EQ(Contents("a.txt"), "BaSH ARiUMHSHS: 7 \r\n-12 ");
+  EXPECT_FALSE(files_.AnyOpen());
+}
+
+TEST_F(FilesTest, OpenOutputTruncates) {
+  std::ofstream(Path("b.txt")) << "old contents";
+  files_.OpenOutput(2, Path("b.txt"));
+  files_.WriteText(2, "new");
+  files_.CloseAll();
+  EXPECT_EQ(Contents("b.txt"), "new");
+}
+
+TEST_F(FilesTest, OpenReadWriteCreatesEmptyFileAndKeepsExistingOnes) {
+  files_.OpenReadWrite(2, Path("missing.txt"));
+  EXPECT_EQ(files_.FileLength(2), 0);
+  files_.CloseAll();
+  EXPECT_TRUE(fs::exists(Path("missing.txt")));
+  EXPECT_EQ(fs::file_size(Path("missing.txt")), 0u);
+
+  std::ofstream(Path("full.txt")) << "x";
+  files_.OpenReadWrite(2, Path("full.txt"));
+  EXPECT_EQ(files_.FileLength(2), 1);
+  files_.CloseAll();
+  EXPECT_EQ(Contents("full.txt"), "x");
+}
+
+TEST_F(FilesTest, RealFailuresGiveTheirCodes) {
+  fs::create_directory(Path("0007_02.txt"));
+  EXPECT_EQ(CodeOf([&] { files_.OpenOutput(2, Path("0007_02.txt")); }), 75);
+  EXPECT_EQ(CodeOf([&] { files_.OpenReadWrite(2, Path("0007_02.txt")); }), 75);
+  EXPECT_EQ(CodeOf([&] { files_.OpenOutput(2, Path("nowhere/x.txt")); }), 76);
+  EXPECT_EQ(CodeOf([&] { files_.OpenReadWrite(2, Path("nowhere/x.txt")); }), 76);
+  EXPECT_FALSE(files_.AnyOpen());
+}
+
+TEST_F(FilesTest, FullDiskGives61AndReportsItsSite) {
+  fs::create_symlink("/dev/full", Path("full.txt"));
+  files_.OpenOutput(2, Path("full.txt"));
+  try {
+    files_.WriteText(2, "abc");
+    FAIL() << "the write to a full disk succeeded";
+  } catch (const RunEnded& end) {
+    EXPECT_EQ(end.code, 61);
+    EXPECT_EQ(end.site, kSiteWriteText);
+  }
+  files_.CloseAllQuietly();
+  EXPECT_FALSE(files_.AnyOpen());
+}
+
+TEST(ErrorCodeTest, SystemErrorsMapToReportCodes) {
+  struct Case {
+    int error_number, code;
+  } cases[] = {{ENOSPC, 61}, {EDQUOT, 61}, {EISDIR, 75}, {EACCES, 75}, {EPERM, 75},
+               {ENOENT, 76}, {ENOTDIR, 76}, {EMFILE, 67}, {ENFILE, 67}, {EROFS, 70},
+               {ENOMEM, 7},  {EIO, 57},     {EINVAL, 51}, {ELOOP, 51}};
+  for (const Case& c : cases) EXPECT_EQ(ErrorCodeFor(c.error_number), c.code) << c.error_number;
+}
+
+}  // namespace
+}  // namespace periodos

@@ -1,0 +1,24 @@
+// Number and text formats shared by the screen and the result files.
+#pragma once
+
+#include <string>
+
+namespace periodos {
+
+// Sign character (space or "-") followed by the decimal digits: 7 -> " 7", -12 -> "-12".
+std::string NumberText(long long value);
+
+// NumberText followed by one space: 7 -> " 7 ".
+std::string NumberItem(long long value);
+
+// The value right-aligned in four characters; wider values become "%" digits and a space.
+std::string FormatField4(long long value);
+
+// `count` copies of the first character of `text`; the caller guarantees count >= 0 and a
+// non-empty text.
+std::string RepeatChar(int count, const std::string& text);
+
+// Nearest whole number, halves going to the even neighbour.
+double RoundHalfEven(double value);
+
+}  // namespace periodos

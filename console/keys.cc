@@ -1,0 +1,99 @@
+#include "console/keys.h"
+
+#include "console/cp437.h"
+
+namespace periodos {
+
+namespace {
+
+constexpr uint8_t kEsc = 27;
+
+bool IsFinal(uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
+
+}  // namespace
+
+void KeyDecoder::Feed(uint8_t byte, int64_t elapsed_ns, std::vector<Key>& keys) {
+  if (elapsed_ns >= kEscapeTimeoutNs) Idle(elapsed_ns, keys);
+  switch (state_) {
+    case kGround:
+      return Ground(byte, keys);
+    case kAfterCr:
+      state_ = kGround;
+      if (byte == '\n') return;  // the LF of a CR LF pair
+      return Ground(byte, keys);
+    case kEscape:
+      if (byte == '[') {
+        state_ = kCsi;
+        params_.clear();
+        return;
+      }
+      if (byte == 'O') {
+        state_ = kSs3;
+        return;
+      }
+      keys.push_back({Key::kEscape});
+      state_ = kGround;
+      return Ground(byte, keys);
+    case kCsi:
+      return Csi(byte, keys);
+    case kSs3:
+      return Ss3(byte, keys);
+    case kUtf8:
+      return Utf8(byte, keys);
+  }
+}
+
+void KeyDecoder::Idle(int64_t elapsed_ns, std::vector<Key>& keys) {
+  if (elapsed_ns < kEscapeTimeoutNs) return;
+  if (state_ == kEscape) keys.push_back({Key::kEscape});
+  state_ = kGround;
+}
+
+void KeyDecoder::Ground(uint8_t byte, std::vector<Key>& keys) {
+  if (byte == kEsc) {
+    state_ = kEscape;
+  } else if (byte == '\r') {
+    keys.push_back({Key::kEnter});
+    state_ = kAfterCr;
+  } else if (byte == '\n') {
+    keys.push_back({Key::kEnter});
+  } else if (byte == 127 || byte == 8) {
+    keys.push_back({Key::kBackspace});
+  } else if (byte < 0x80) {
+    keys.push_back({Key::kChar, byte});
+  } else if (byte >= 0xC2 && byte <= 0xF4) {
+    continuation_bytes_ = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
+    codepoint_ = byte & (0x3F >> continuation_bytes_);
+    state_ = kUtf8;
+  }
+}
+
+void KeyDecoder::Csi(uint8_t byte, std::vector<Key>& keys) {
+  if (byte >= 0x20 && byte < 0x40) {
+    params_ += static_cast<char>(byte);
+    return;
+  }
+  state_ = kGround;
+  if (!IsFinal(byte)) return Ground(byte, keys);
+  if (byte == 'D' && (params_.empty() || params_ == "1")) keys.push_back({Key::kLeft});
+}
+
+void KeyDecoder::Ss3(uint8_t byte, std::vector<Key>& keys) {
+  state_ = kGround;
+  if (!IsFinal(byte)) return Ground(byte, keys);
+  if (byte == 'D') keys.push_back({Key::kLeft});
+}
+
+void KeyDecoder::Utf8(uint8_t byte, std::vector<Key>& keys) {
+  if ((byte & 0xC0) != 0x80) {
+    state_ = kGround;
+    return Ground(byte, keys);
+  }
+  codepoint_ = (codepoint_ << 6) | (byte & 0x3F);
+  if (--continuation_bytes_ > 0) return;
+  state_ = kGround;
+  int code = Cp437FromUnicode(codepoint_);
+  if (code >= 0) keys.push_back({Key::kChar, static_cast<uint8_t>(code)});
+}
+
+}  // namespace periodos

@@ -1,0 +1,44 @@
+// Turns the bytes a terminal sends into keys: characters, Enter, Backspace, Esc and Left.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace periodos {
+
+struct Key {
+  enum Kind { kChar, kEnter, kBackspace, kEscape, kLeft };
+  Kind kind;
+  uint8_t code = 0;  // the character code of a kChar
+
+  bool operator==(const Key&) const = default;
+};
+
+// A byte this long after an Esc is no longer part of its escape sequence.
+inline constexpr int64_t kEscapeTimeoutNs = 100'000'000;
+
+// A small state machine fed one byte at a time with the time since the byte before it.
+class KeyDecoder {
+ public:
+  // Decodes one byte that came `elapsed_ns` after the previous one; completed keys go to `keys`.
+  void Feed(uint8_t byte, int64_t elapsed_ns, std::vector<Key>& keys);
+  // No byte came for `elapsed_ns` since the last one: completes a lone Esc after the timeout.
+  void Idle(int64_t elapsed_ns, std::vector<Key>& keys);
+  // True while an Esc or a started sequence waits for the bytes that would complete it.
+  bool Waiting() const { return state_ != kGround && state_ != kAfterCr; }
+
+ private:
+  enum State { kGround, kAfterCr, kEscape, kCsi, kSs3, kUtf8 };
+  void Ground(uint8_t byte, std::vector<Key>& keys);
+  void Csi(uint8_t byte, std::vector<Key>& keys);
+  void Ss3(uint8_t byte, std::vector<Key>& keys);
+  void Utf8(uint8_t byte, std::vector<Key>& keys);
+
+  State state_ = kGround;
+  std::string params_;
+  uint32_t codepoint_ = 0;
+  int continuation_bytes_ = 0;
+};
+
+}  // namespace periodos

@@ -1,0 +1,92 @@
+#include "console/keys.h"
+
+#include <gtest/gtest.h>
+
+namespace periodos {
+namespace {
+
+constexpr int64_t kQuick = 1'000'000;  // 1 ms: bytes of one burst
+constexpr int64_t kLate = kEscapeTimeoutNs;
+
+std::vector<Key> Decode(const std::string& bytes, int64_t gap = kQuick) {
+  KeyDecoder decoder;
+  std::vector<Key> keys;
+  for (char byte : bytes) decoder.Feed(static_cast<uint8_t>(byte), gap, keys);
+  decoder.Idle(kLate, keys);
+  return keys;
+}
+
+Key Char(uint8_t code) { return {Key::kChar, code}; }
+const Key kEnter{Key::kEnter};
+const Key kBack{Key::kBackspace};
+const Key kEsc{Key::kEscape};
+const Key kLeft{Key::kLeft};
+
+TEST(KeyDecoderTest, Table) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"plain", "7a", {Char('7'), Char('a')}},
+      {"cr", "\r", {kEnter}},
+      {"lf", "\n", {kEnter}},
+      {"crlf is one enter", "\r\n", {kEnter}},
+      {"lfcr is two", "\n\r", {kEnter, kEnter}},
+      {"two crs", "\r\r", {kEnter, kEnter}},
+      {"del", "\x7f", {kBack}},
+      {"bs", "\b", {kBack}},
+      {"lone esc", "\x1b", {kEsc}},
+      {"left csi", "\x1b[D", {kLeft}},
+      {"left ss3", "\x1bOD", {kLeft}},
+      {"left with count", "\x1b[1D", {kLeft}},
+      {"ctrl left ignored", "\x1b[1;5D", {}},
+      {"up ignored", "\x1b[A", {}},
+      {"right ignored", "\x1bOC", {}},
+      {"function key ignored", "\x1b[15~x", {Char('x')}},
+      {"f1 ignored", "\x1bOP", {}},
+      {"alt key is esc then key", "\x1bx", {kEsc, Char('x')}},
+      {"esc esc", "\x1b\x1b", {kEsc, kEsc}},
+      {"control codes are characters", "\x01\x07\x09\x0c", {Char(1), Char(7), Char(9), Char(12)}},
+      {"utf8 two bytes", "\xc3\xa9", {Char(0x82)}},
+      {"utf8 three bytes", "\xe2\x96\x88", {Char(0xDB)}},
+      {"utf8 without cell", "\xce\xbb" "a", {Char('a')}},
+      {"utf8 four bytes ignored", "\xf0\x9f\x98\x80" "b", {Char('b')}},
+      {"stray continuation", "\x80" "c", {Char('c')}},
+      {"broken utf8", "\xc3" "d", {Char('d')}},
+      {"sequence cut by control", "\x1b[\r", {kEnter}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.name;
+}
+
+TEST(KeyDecoderTest, LoneEscNeedsTheTimeout) {
+  KeyDecoder decoder;
+  std::vector<Key> keys;
+  decoder.Feed(27, kLate, keys);
+  EXPECT_TRUE(decoder.Waiting());
+  decoder.Idle(kEscapeTimeoutNs - 1, keys);
+  EXPECT_TRUE(keys.empty());
+  decoder.Idle(kEscapeTimeoutNs, keys);
+  EXPECT_EQ(keys, std::vector<Key>{kEsc});
+  EXPECT_FALSE(decoder.Waiting());
+}
+
+TEST(KeyDecoderTest, LateBracketAfterEscIsAKey) {
+  KeyDecoder decoder;
+  std::vector<Key> keys;
+  decoder.Feed(27, kLate, keys);
+  decoder.Feed('[', kLate, keys);
+  decoder.Feed('D', kQuick, keys);
+  EXPECT_EQ(keys, (std::vector<Key>{kEsc, Char('['), Char('D')}));
+}
+
+TEST(KeyDecoderTest, LateLineFeedAfterCrIsAnotherEnter) {
+  KeyDecoder decoder;
+  std::vector<Key> keys;
+  decoder.Feed('\r', kLate, keys);
+  decoder.Feed('\n', kLate, keys);
+  EXPECT_EQ(keys, (std::vector<Key>{kEnter, kEnter}));
+}
+
+}  // namespace
+}  // namespace periodos

@@ -1,0 +1,257 @@
+#include "console/screen.h"
+
+#include <gtest/gtest.h>
+
+namespace periodos {
+namespace {
+
+std::string Trimmed(const Screen& screen, int row) {
+  std::string text = screen.Row(row);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+// Fills rows 1 to 24 with their own number so that scrolling can be seen.
+void NumberRows(Screen& screen) {
+  for (int row = 1; row <= kScrollBottom; ++row) {
+    screen.MoveCursor(row, 1);
+    screen.Write("row" + std::to_string(row));
+  }
+  screen.MoveCursor(25, 1);
+  screen.Write("status");
+}
+
+TEST(ScreenTest, StartsBlankWithCursorHome) {
+  Screen screen;
+  EXPECT_EQ(screen.Row(1), std::string(80, ' '));
+  EXPECT_EQ(screen.Row(25), std::string(80, ' '));
+  EXPECT_EQ(screen.row(), 1);
+  EXPECT_EQ(screen.column(), 1);
+}
+
+TEST(ScreenTest, FitRule) {
+  struct Case {
+    int start_column;
+    size_t length;
+    int row, column;  // where the item starts
+  } cases[] = {
+      {75, 10, 2, 1},  // would run past column 80: new row
+      {71, 10, 1, 71},  // ends exactly in column 80
+      {5, 81, 1, 5},    // longer than a row: starts where it is and wraps
+      {1, 80, 1, 1},
+      {2, 80, 2, 1},
+      {80, 1, 1, 80},
+      {80, 2, 2, 1},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.MoveCursor(1, c.start_column);
+    screen.PrintText(std::string(c.length, 'x'));
+    int start = (c.row - 1) * 80 + c.column - 1;
+    for (size_t i = 0; i < c.length; ++i) {
+      int cell = start + static_cast<int>(i);
+      EXPECT_EQ(screen.Cell(cell / 80 + 1, cell % 80 + 1), 'x')
+          << "from column " << c.start_column << ", length " << c.length;
+    }
+    int after = start + static_cast<int>(c.length);
+    EXPECT_EQ(screen.row(), after / 80 + 1);
+    EXPECT_EQ(screen.column(), after % 80 + 1);
+  }
+}
+
+TEST(ScreenTest, FullRowMovesCursorToNextRow) {
+  Screen screen;
+  screen.MoveCursor(1, 71);
+  screen.PrintText("0123456789");
+  EXPECT_EQ(screen.row(), 2);
+  EXPECT_EQ(screen.column(), 1);
+  EXPECT_EQ(Trimmed(screen, 1), std::string(70, ' ') + "0123456789");
+}
+
+TEST(ScreenTest, EmptyTextPrintsNothing) {
+  Screen screen;
+  screen.MoveCursor(3, 80);
+  screen.PrintText("");
+  EXPECT_EQ(screen.row(), 3);
+  EXPECT_EQ(screen.column(), 80);
+}
+
+TEST(ScreenTest, EndLineOnBottomRowScrollsWindowButNotRow25) {
+  Screen screen;
+  NumberRows(screen);
+  screen.MoveCursor(24, 5);
+  screen.EndLine();
+  EXPECT_EQ(Trimmed(screen, 1), "row2");
+  EXPECT_EQ(Trimmed(screen, 23), "row24");
+  EXPECT_EQ(Trimmed(screen, 24), "");
+  EXPECT_EQ(Trimmed(screen, 25), "status");
+  EXPECT_EQ(screen.row(), 24);
+  EXPECT_EQ(screen.column(), 1);
+}
+
+TEST(ScreenTest, EndLineOnRow25ScrollsAndGoesToRow24) {
+  Screen screen;
+  NumberRows(screen);
+  screen.MoveCursor(25, 3);
+  screen.EndLine();
+  EXPECT_EQ(Trimmed(screen, 1), "row2");
+  EXPECT_EQ(Trimmed(screen, 25), "status");
+  EXPECT_EQ(screen.row(), 24);
+  EXPECT_EQ(screen.column(), 1);
+}
+
+TEST(ScreenTest, FullBottomRowScrollsOnlyWhenMoreOutputComes) {
+  Screen screen;
+  NumberRows(screen);
+  screen.MoveCursor(24, 1);
+  screen.PrintText(std::string(80, 'a'));
+  EXPECT_TRUE(screen.scroll_pending());
+  EXPECT_EQ(Trimmed(screen, 24), std::string(80, 'a'));
+  EXPECT_EQ(Trimmed(screen, 1), "row1");
+  EXPECT_EQ(screen.shown_row(), 24);
+  EXPECT_EQ(screen.shown_column(), 80);
+
+  screen.EndLine();  // one scroll, no empty row below the full one
+  EXPECT_FALSE(screen.scroll_pending());
+  EXPECT_EQ(Trimmed(screen, 23), std::string(80, 'a'));
+  EXPECT_EQ(Trimmed(screen, 24), "");
+  EXPECT_EQ(screen.row(), 24);
+  EXPECT_EQ(screen.column(), 1);
+  screen.PrintText("b");
+  EXPECT_EQ(Trimmed(screen, 23), std::string(80, 'a'));
+  EXPECT_EQ(Trimmed(screen, 24), "b");
+}
+
+TEST(ScreenTest, PendingScrollHappensBeforeTheNextCharacter) {
+  Screen screen;
+  NumberRows(screen);
+  screen.MoveCursor(24, 1);
+  screen.PrintText(std::string(80, 'a'));
+  screen.PrintText("b");
+  EXPECT_EQ(Trimmed(screen, 1), "row2");
+  EXPECT_EQ(Trimmed(screen, 23), std::string(80, 'a'));
+  EXPECT_EQ(Trimmed(screen, 24), "b");
+  EXPECT_EQ(Trimmed(screen, 25), "status");
+}
+
+TEST(ScreenTest, LongItemOnBottomRowScrollsAtOnce) {
+  Screen screen;
+  screen.MoveCursor(24, 75);
+  screen.PrintText(std::string(81, 'z'));
+  EXPECT_EQ(Trimmed(screen, 23), std::string(74, ' ') + std::string(6, 'z'));
+  EXPECT_EQ(Trimmed(screen, 24), std::string(75, 'z'));
+  EXPECT_EQ(screen.column(), 76);
+}
+
+TEST(ScreenTest, FitOnBottomRowScrolls) {
+  Screen screen;
+  NumberRows(screen);
+  screen.MoveCursor(24, 75);
+  screen.PrintText("0123456789");
+  EXPECT_EQ(Trimmed(screen, 23), "row24");
+  EXPECT_EQ(Trimmed(screen, 24), "0123456789");
+}
+
+TEST(ScreenTest, TabToColumn) {
+  struct Case {
+    int from, n;
+    int row, column;  // cursor afterwards
+    int spaces;
+  } cases[] = {
+      {1, 26, 1, 26, 25}, {30, 26, 2, 26, 25}, {26, 26, 1, 26, 0}, {5, 0, 2, 1, 0},
+      {5, -3, 2, 1, 0},   {5, 300, 2, 1, 0},   {1, 256, 1, 16, 15}, {1, 81, 1, 1, 0},
+      {1, 1, 1, 1, 0},    {1, 80, 1, 80, 79},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.MoveCursor(1, 1);
+    screen.Write(std::string(c.from - 1, 'x'));
+    screen.TabToColumn(c.n);
+    EXPECT_EQ(screen.row(), c.row) << c.from << " " << c.n;
+    EXPECT_EQ(screen.column(), c.column) << c.from << " " << c.n;
+    std::string row = screen.Row(c.row);
+    int first = c.row == 1 ? c.from : 1;
+    EXPECT_EQ(row.substr(first - 1, c.spaces), std::string(c.spaces, ' '));
+  }
+}
+
+TEST(ScreenTest, ControlCodes) {
+  struct Case {
+    int row, column;
+    uint8_t code;
+    int to_row, to_column;
+  } cases[] = {
+      {5, 1, 9, 5, 9},      {5, 9, 9, 5, 17},     {5, 12, 9, 5, 17},   {5, 73, 9, 6, 1},
+      {5, 40, 10, 6, 1},    {5, 40, 13, 6, 1},    {5, 40, 11, 1, 1},   {5, 40, 28, 5, 41},
+      {5, 80, 28, 6, 1},    {24, 80, 28, 24, 80}, {5, 40, 29, 5, 39},  {5, 1, 29, 4, 80},
+      {1, 1, 29, 1, 1},     {5, 40, 30, 4, 40},   {1, 40, 30, 1, 40},  {5, 40, 31, 6, 40},
+      {24, 40, 31, 24, 40}, {5, 40, 7, 5, 40},    {5, 40, 8, 5, 41},   {5, 40, 1, 5, 41},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    screen.MoveCursor(c.row, c.column);
+    screen.Put(c.code);
+    EXPECT_EQ(screen.row(), c.to_row) << int(c.code) << " at " << c.row << "," << c.column;
+    EXPECT_EQ(screen.column(), c.to_column) << int(c.code) << " at " << c.row << "," << c.column;
+  }
+}
+
+TEST(ScreenTest, ControlCodeEffectsOnCells) {
+  Screen screen;
+  screen.MoveCursor(3, 3);
+  screen.Put(8);  // shown as a glyph
+  EXPECT_EQ(screen.Cell(3, 3), 8);
+  screen.Put(9);
+  EXPECT_EQ(screen.Row(3).substr(3, 5), "     ");
+  screen.Put(7);
+  EXPECT_EQ(screen.TakeBells(), 1);
+  EXPECT_EQ(screen.TakeBells(), 0);
+  screen.Put(12);
+  EXPECT_EQ(screen.Row(3), std::string(80, ' '));
+  EXPECT_EQ(screen.row(), 1);
+}
+
+TEST(ScreenTest, BackspaceEchoAcrossRows) {
+  Screen screen;
+  screen.MoveCursor(5, 80);
+  screen.Put('q');  // cursor to row 6, column 1
+  for (uint8_t code : {uint8_t{29}, uint8_t{' '}, uint8_t{29}}) screen.Put(code);
+  EXPECT_EQ(screen.Cell(5, 80), ' ');
+  EXPECT_EQ(screen.row(), 5);
+  EXPECT_EQ(screen.column(), 80);
+}
+
+TEST(ScreenTest, BackspaceEchoWithPendingScroll) {
+  Screen screen;
+  NumberRows(screen);
+  screen.MoveCursor(24, 80);
+  screen.Put('q');
+  ASSERT_TRUE(screen.scroll_pending());
+  for (uint8_t code : {uint8_t{29}, uint8_t{' '}, uint8_t{29}}) screen.Put(code);
+  EXPECT_EQ(Trimmed(screen, 1), "row1");  // no scroll happened
+  EXPECT_EQ(screen.Cell(24, 80), ' ');
+  EXPECT_FALSE(screen.scroll_pending());
+  EXPECT_EQ(screen.row(), 24);
+  EXPECT_EQ(screen.column(), 80);
+}
+
+TEST(ScreenTest, DepartedRowsAreKeptOnRequest) {
+  Screen screen;
+  screen.KeepDepartedRows(true);
+  screen.MoveCursor(24, 1);
+  screen.Write("bottom");
+  screen.MoveCursor(1, 1);
+  screen.Write("top");
+  screen.MoveCursor(24, 1);
+  screen.EndLine();
+  std::vector<std::string> rows = screen.TakeDepartedRows();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].substr(0, 3), "top");
+  screen.ClearScreen();
+  rows = screen.TakeDepartedRows();
+  ASSERT_EQ(rows.size(), 23u);  // up to the last row that is not blank
+  EXPECT_EQ(rows[22].substr(0, 6), "bottom");
+  EXPECT_TRUE(screen.TakeDepartedRows().empty());
+}
+
+}  // namespace
+}  // namespace periodos

@@ -1,0 +1,75 @@
+#include "engine/comparison.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+namespace periodos {
+namespace {
+
+// The positions of every numerator of one base, as the driver's order produces them.
+std::map<int, int> Positions(int denominator, int base, FirstPeriod* first_out = nullptr) {
+  auto expansion = std::make_unique<Expansion>();
+  FirstPeriod first;
+  std::map<int, int> positions;
+  for (int n = 1; n < denominator; ++n) {
+    expansion->digit_count = 0;
+    ClearRemainderTable(*expansion, denominator - 1);
+    ExpandFraction(*expansion, n, denominator, base);
+    if (n == 1) StoreFirstPeriod(*expansion, first);
+    if (auto position = FindPeriodPositions(n, expansion->digit_string, first)) {
+      positions[n] = *position;
+    }
+  }
+  if (first_out) *first_out = first;
+  return positions;
+}
+
+TEST(ComparisonTest, WorkedExamples) {
+  struct Case {
+    int denominator, base;
+    const char* twice;
+    std::map<int, int> positions;
+  } cases[] = {
+      {7, 10, "142857142857", {{2, 3}, {3, 2}, {4, 5}, {5, 6}, {6, 4}}},
+      {13, 10, "076923076923", {{3, 5}, {4, 6}, {9, 3}, {10, 2}, {12, 4}}},
+      {12, 10, "33", {{4, 1}}},
+      {14, 10, "714285714285", {{2, 2}, {4, 4}, {6, 3}, {8, 6}, {10, 1}, {12, 5}}},
+      {6, 2, "0101", {{2, 1}, {3, 2}, {4, 2}}},
+      {4, 2, "", {}},
+      {8, 2, "", {}},
+      {16, 2, "", {}},
+      {5, 10, "", {}},
+  };
+  for (const Case& c : cases) {
+    FirstPeriod first;
+    EXPECT_EQ(Positions(c.denominator, c.base, &first), c.positions)
+        << c.denominator << " base " << c.base;
+    EXPECT_EQ(first.twice, c.twice);
+    EXPECT_EQ(first.length * 2, static_cast<int>(first.twice.size()));
+  }
+}
+
+TEST(ComparisonTest, FullPeriodGivesEveryPositionOnce) {
+  std::map<int, int> positions = Positions(17, 10);
+  ASSERT_EQ(positions.size(), 15u);
+  EXPECT_EQ(positions[2], 11);
+  EXPECT_EQ(positions[10], 2);
+  EXPECT_EQ(positions[16], 9);
+  std::set<int> seen;
+  for (const auto& [n, position] : positions) seen.insert(position);
+  EXPECT_EQ(seen, (std::set<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+}
+
+TEST(ComparisonTest, NumeratorOneIsNeverCompared) {
+  FirstPeriod first{"142857142857", 6};
+  EXPECT_EQ(FindPeriodPositions(1, "142857", first), std::nullopt);
+  EXPECT_EQ(FindPeriodPositions(2, "142857", first), 1);
+  EXPECT_EQ(FindPeriodPositions(2, "1428571", first), std::nullopt);
+  EXPECT_EQ(FindPeriodPositions(2, "000000", first), std::nullopt);
+}
+
+}  // namespace
+}  // namespace periodos
