@@ -1,0 +1,92 @@
+#include "console/fakes.h"
+
+#include <algorithm>
+#include <cerrno>
+
+namespace periodos {
+
+void FakeClock::SleepUntil(int64_t ns) {
+  if (ns <= now_) return;
+  slept_ns_ += ns - now_;
+  now_ = ns;
+}
+
+int ScriptedBytes::Read(int64_t deadline_ns) {
+  for (auto it = later_.begin(); it != later_.end();) {
+    if (clock_.Now() < it->at_ns) {
+      ++it;
+      continue;
+    }
+    bytes_ += it->bytes;
+    it = later_.erase(it);
+  }
+  if (position_ < bytes_.size()) return static_cast<unsigned char>(bytes_[position_++]);
+  if (deadline_ns == kForever) return kEnded;
+  clock_.SleepUntil(deadline_ns);
+  return kTimedOut;
+}
+
+void RecordingDisplay::Show(Screen& screen, bool cursor_visible) {
+  bells += screen.TakeBells();
+  frames.push_back(screen);
+  if (cursor_visible) prompts.push_back(screen);
+}
+
+void RecordingDisplay::Finish(Screen& screen) {
+  bells += screen.TakeBells();
+  finished = true;
+  cursor_shown_at_finish = true;
+}
+
+int FakeDisk::Open(const std::string& name, int* handle) {
+  if (auto it = open_errors.find(name); it != open_errors.end()) return it->second;
+  *handle = next_handle_++;
+  handles_[*handle] = {name, 0};
+  most_open = std::max(most_open, static_cast<int>(handles_.size()));
+  ++open_count;
+  return 0;
+}
+
+int FakeDisk::OpenReadWrite(const std::string& name, int* handle) {
+  int error = Open(name, handle);
+  if (!error) files[name];  // a missing file is created empty
+  return error;
+}
+
+int FakeDisk::Length(int handle, int64_t* length) {
+  *length = static_cast<int64_t>(files[handles_.at(handle).name].size());
+  return 0;
+}
+
+int FakeDisk::OpenOutput(const std::string& name, int* handle) {
+  int error = Open(name, handle);
+  if (!error) files[name].clear();
+  return error;
+}
+
+int FakeDisk::Write(int handle, std::string_view bytes, size_t* written) {
+  if (fail_after_writes >= 0 && writes >= fail_after_writes) {
+    *written = 0;
+    return ENOSPC;
+  }
+  ++writes;
+  Handle& open = handles_.at(handle);
+  std::string& file = files[open.name];
+  file.replace(open.position, bytes.size(), bytes);
+  open.position += bytes.size();
+  *written = bytes.size();
+  return 0;
+}
+
+int FakeDisk::CutHere(int handle) {
+  const Handle& open = handles_.at(handle);
+  files[open.name].resize(open.position);
+  return 0;
+}
+
+int FakeDisk::Close(int handle) {
+  handles_.erase(handle);
+  return 0;
+}
+
+}  // namespace periodos

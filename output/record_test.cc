@@ -1,0 +1,66 @@
+#include "output/record.h"
+
+#include <gtest/gtest.h>
+
+#include "console/fakes.h"
+#include "output/result_file.h"
+
+namespace periodos {
+namespace {
+
+class RecordTest : public testing::Test {
+ protected:
+  void SetUp() override { files().OpenOutput(kResultFile, "r.txt"); }
+  Files& files() { return machine_.console.files(); }
+  std::string Written() { return machine_.disk.files["r.txt"]; }
+  FakeMachine machine_;
+};
+
+TEST_F(RecordTest, FractionLineHasFourPositionFields) {
+  struct Case {
+    int n, denominator;
+    const char* line;
+  } cases[] = {{1, 7, "KLaSMA =    1/   7"}, {2, 941, "KLaSMA =    2/ 941"},
+               {1000, 1001, "KLaSMA = 1000/1001"}, {9998, 9999, "KLaSMA = 9998/9999"}};
+  for (const Case& c : cases) {
+    FakeMachine machine;
+    machine.console.files().OpenOutput(kResultFile, "r.txt");
+    WriteFractionStart(machine.console.files(), c.n, c.denominator);
+    EXPECT_EQ(machine.disk.files["r.txt"], std::string("\r\n") + c.line + "\r\n");
+  }
+}
+
+TEST_F(RecordTest, PeriodicDigits) {
+  WriteFractionDigits(files(), false, 940, "0123");
+  EXPECT_EQ(Written(),
+            "PlHuos cvfIvn periOdoy  940\r\n"
+            "AKOLOYUOyN TA METa THN YPODIASTOLh CHFiA :\r\n"
+            "0123\r\n");
+}
+
+TEST_F(RecordTest, TerminatingDigitsUseTheFixedText) {
+  WriteFractionDigits(files(), true, 0, "50");
+  EXPECT_EQ(Written(),
+            "PlHuos chfIvn periOdoy    1\r\n"
+            "AKOLOYUOyN TA METa THN YPODIASTOLh CHFiA :\r\n"
+            "50\r\n");
+}
+
+TEST_F(RecordTest, RotationLines) {
+  WriteRotationLines(files(), 702);
+  EXPECT_EQ(Written(),
+            "H perIodos aytoY toy klAsmatos arxIzei apO th uEsh 702 \r\n"
+            "ths periOdoy toy 1oy klAsmatos\r\n");
+}
+
+TEST_F(RecordTest, EachItemIsOneWrite) {
+  WriteFractionStart(files(), 1, 7);
+  EXPECT_EQ(machine_.disk.writes, 6);
+  WriteFractionDigits(files(), false, 6, "142857");
+  EXPECT_EQ(machine_.disk.writes, 6 + 7);
+  WriteRotationLines(files(), 3);
+  EXPECT_EQ(machine_.disk.writes, 6 + 7 + 5);
+}
+
+}  // namespace
+}  // namespace periodos
