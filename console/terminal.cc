@@ -100,6 +100,7 @@ void Terminal::Send(const std::string& bytes) {
 
 void Terminal::Show(Screen& screen, bool cursor_visible) {
   last_screen_ = &screen;
+  cursor_visible_ = cursor_visible;
   Send(renderer_.Render(screen, cursor_visible, screen.TakeBells()));
 }
 
@@ -112,7 +113,7 @@ void Terminal::Suspend() { Send(std::string(kNormalColours) + kShowCursor); }
 
 void Terminal::Resume() {
   renderer_.Invalidate(QueryTerminalSize(fd_));
-  if (last_screen_) Show(*last_screen_, false);
+  if (last_screen_) Show(*last_screen_, cursor_visible_);
 }
 
 void Terminal::Resized() { Resume(); }

@@ -72,6 +72,7 @@ class Terminal : public Display {
   int fd_;
   FrameRenderer renderer_;
   Screen* last_screen_ = nullptr;
+  bool cursor_visible_ = false;
 };
 
 // The screen as plain text lines: every row that leaves it, and at the end the rows that remain.
