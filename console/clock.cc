@@ -9,7 +9,9 @@ constexpr __int128 kTickDenominator = 65536000000000LL;  // ... per this many na
 
 }  // namespace
 
-int64_t TickAt(int64_t ns) { return static_cast<int64_t>(ns * kTickNumerator / kTickDenominator); }
+int64_t TickAt(int64_t ns) {
+  return static_cast<int64_t>(ns * kTickNumerator / kTickDenominator);
+}
 
 int64_t TickStart(int64_t tick) {
   return static_cast<int64_t>((tick * kTickDenominator + kTickNumerator - 1) / kTickNumerator);

@@ -12,7 +12,9 @@ namespace {
 constexpr int64_t kFrameIntervalNs = 33'000'000;
 constexpr double kLongestPauseSeconds = 86400;
 
-[[noreturn]] void Fail(int code, int site) { throw RunEnded{RunEnded::kFatal, code, site}; }
+[[noreturn]] void Fail(int code, int site) {
+  throw RunEnded{RunEnded::kFatal, code, site};
+}
 
 }  // namespace
 
@@ -57,14 +59,18 @@ void Console::EndLine() {
   Refresh();
 }
 
-void Console::TabToColumn(int n) { screen_.TabToColumn(n); }
+void Console::TabToColumn(int n) {
+  screen_.TabToColumn(n);
+}
 
 std::string Console::RepeatChar(int count, const std::string& text) {
   if (count < 0 || text.empty()) Fail(kBadArgument, kSiteRepeatChar);
   return periodos::RepeatChar(count, text);
 }
 
-void Console::Beep() { screen_.AddBell(); }
+void Console::Beep() {
+  screen_.AddBell();
+}
 
 void Console::PromptLine(std::string_view prompt, bool question_mark) {
   screen_.Write(prompt);

@@ -42,8 +42,8 @@ TEST(Cp437Test, TypedCharactersMapBackToHighCodes) {
   EXPECT_EQ(Cp437FromUnicode(0x00E9), 0x82);  // é
   EXPECT_EQ(Cp437FromUnicode(0x03C0), 0xE3);  // π
   EXPECT_EQ(Cp437FromUnicode(0x2588), 0xDB);
-  EXPECT_EQ(Cp437FromUnicode(0x03BB), -1);   // Greek lambda has no cell
-  EXPECT_EQ(Cp437FromUnicode(0x263A), -1);   // low glyphs never become control codes
+  EXPECT_EQ(Cp437FromUnicode(0x03BB), -1);  // Greek lambda has no cell
+  EXPECT_EQ(Cp437FromUnicode(0x263A), -1);  // low glyphs never become control codes
   EXPECT_EQ(Cp437FromUnicode('A'), -1);
 }
 

@@ -15,9 +15,13 @@ namespace {
 
 constexpr int kCreateMode = 0666;
 
-[[noreturn]] void Fail(int code, int site) { throw RunEnded{RunEnded::kFatal, code, site}; }
+[[noreturn]] void Fail(int code, int site) {
+  throw RunEnded{RunEnded::kFatal, code, site};
+}
 
-int ErrnoOr(int result) { return result < 0 ? errno : 0; }
+int ErrnoOr(int result) {
+  return result < 0 ? errno : 0;
+}
 
 int OpenWith(const std::string& name, int flags, int* handle) {
   int fd;
@@ -66,7 +70,9 @@ int RealDisk::CutHere(int handle) {
   return ErrnoOr(ftruncate(handle, position));
 }
 
-int RealDisk::Close(int handle) { return ErrnoOr(close(handle)); }
+int RealDisk::Close(int handle) {
+  return ErrnoOr(close(handle));
+}
 
 int ErrorCodeFor(int error_number) {
   switch (error_number) {
@@ -117,13 +123,17 @@ void Files::OpenOutput(int number, const std::string& name) {
   open_[number] = {handle, true};
 }
 
-void Files::WriteText(int number, std::string_view text) { Write(number, text, kSiteWriteText); }
+void Files::WriteText(int number, std::string_view text) {
+  Write(number, text, kSiteWriteText);
+}
 
 void Files::WriteNumber(int number, long long value) {
   Write(number, NumberItem(value), kSiteWriteNumber);
 }
 
-void Files::WriteLineEnd(int number) { Write(number, "\r\n", kSiteWriteLineEnd); }
+void Files::WriteLineEnd(int number) {
+  Write(number, "\r\n", kSiteWriteLineEnd);
+}
 
 int Files::HandleOf(int number, int site) {
   auto it = open_.find(number);

@@ -7,16 +7,20 @@ namespace periodos {
 namespace {
 
 std::string Magnitude(long long value) {
-  unsigned long long magnitude =
-      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                           : static_cast<unsigned long long>(value);
   return std::to_string(magnitude);
 }
 
 }  // namespace
 
-std::string NumberText(long long value) { return (value < 0 ? "-" : " ") + Magnitude(value); }
+std::string NumberText(long long value) {
+  return (value < 0 ? "-" : " ") + Magnitude(value);
+}
 
-std::string NumberItem(long long value) { return NumberText(value) + " "; }
+std::string NumberItem(long long value) {
+  return NumberText(value) + " ";
+}
 
 std::string FormatField4(long long value) {
   std::string digits = (value < 0 ? "-" : "") + Magnitude(value);

@@ -11,8 +11,12 @@ namespace {
 constexpr int kMaxDecimalDigits = 18;
 constexpr uint32_t kMaxPrefixedValue = 65535;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n';
+}
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 int DigitValue(char c) {
   if (IsDigit(c)) return c - '0';

@@ -77,12 +77,8 @@ TEST(ParseTextTest, Table) {
     const char* first;
     const char* second;
   } cases[] = {
-      {"", "", ""},
-      {"hello", "hello", ""},
-      {"  hi there  ", "hi there  ", ""},
-      {"a,b", "a", "b"},
-      {"\"x, y\" ,z", "x, y", "z"},
-      {"\"open", "open", ""},
+      {"", "", ""},      {"hello", "hello", ""},       {"  hi there  ", "hi there  ", ""},
+      {"a,b", "a", "b"}, {"\"x, y\" ,z", "x, y", "z"}, {"\"open", "open", ""},
       {"\"\"", "", ""},
   };
   for (const Case& c : cases) {

@@ -8,7 +8,9 @@ namespace {
 
 constexpr uint8_t kEsc = 27;
 
-bool IsFinal(uint8_t byte) { return byte >= 0x40 && byte <= 0x7E; }
+bool IsFinal(uint8_t byte) {
+  return byte >= 0x40 && byte <= 0x7E;
+}
 
 }  // namespace
 

@@ -16,7 +16,9 @@ std::vector<Key> Decode(const std::string& bytes, int64_t gap = kQuick) {
   return keys;
 }
 
-Key Char(uint8_t code) { return {Key::kChar, code}; }
+Key Char(uint8_t code) {
+  return {Key::kChar, code};
+}
 const Key kEnter{Key::kEnter};
 const Key kBack{Key::kBackspace};
 const Key kEsc{Key::kEscape};
@@ -50,10 +52,22 @@ TEST(KeyDecoderTest, Table) {
       {"control codes are characters", "\x01\x07\x09\x0c", {Char(1), Char(7), Char(9), Char(12)}},
       {"utf8 two bytes", "\xc3\xa9", {Char(0x82)}},
       {"utf8 three bytes", "\xe2\x96\x88", {Char(0xDB)}},
-      {"utf8 without cell", "\xce\xbb" "a", {Char('a')}},
-      {"utf8 four bytes ignored", "\xf0\x9f\x98\x80" "b", {Char('b')}},
-      {"stray continuation", "\x80" "c", {Char('c')}},
-      {"broken utf8", "\xc3" "d", {Char('d')}},
+      {"utf8 without cell",
+       "\xce\xbb"
+       "a",
+       {Char('a')}},
+      {"utf8 four bytes ignored",
+       "\xf0\x9f\x98\x80"
+       "b",
+       {Char('b')}},
+      {"stray continuation",
+       "\x80"
+       "c",
+       {Char('c')}},
+      {"broken utf8",
+       "\xc3"
+       "d",
+       {Char('d')}},
       {"sequence cut by control", "\x1b[\r", {kEnter}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.name;

@@ -5,7 +5,9 @@
 namespace periodos {
 namespace {
 
-Key Char(char c) { return {Key::kChar, static_cast<uint8_t>(c)}; }
+Key Char(char c) {
+  return {Key::kChar, static_cast<uint8_t>(c)};
+}
 
 class LineEditorTest : public testing::Test {
  protected:

@@ -11,8 +11,8 @@ struct RunEnded {
     kSignal,      // terminated or hung up
   };
   Why why;
-  int code = 0;    // the error code of kFatal, the signal number of kSignal
-  int site = 0;    // where a kFatal arose
+  int code = 0;  // the error code of kFatal, the signal number of kSignal
+  int site = 0;  // where a kFatal arose
 };
 
 }  // namespace periodos

@@ -60,7 +60,7 @@ void OnCrash(int signal_number) {
 }
 
 void Handle(int signal_number, void (*handler)(int)) {
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   sigaction(signal_number, &action, nullptr);  // no SA_RESTART: waits must wake up
@@ -73,7 +73,9 @@ sigset_t FlagSignalSet() {
   return set;
 }
 
-bool EventsPending() { return g_terminate || g_suspend || g_resized || g_continued; }
+bool EventsPending() {
+  return g_terminate || g_suspend || g_resized || g_continued;
+}
 
 void SuspendSelf() {
   Handle(SIGTSTP, SIG_DFL);
@@ -94,7 +96,9 @@ void RememberModesForCrash(int fd, const termios& modes) {
   g_crash_tty_fd = fd;
 }
 
-void RememberOutputForCrash(int fd) { g_crash_out_fd = fd; }
+void RememberOutputForCrash(int fd) {
+  g_crash_out_fd = fd;
+}
 
 WaitResult WaitReadable(int fd, int64_t deadline_ns, Clock& clock) {
   sigset_t blocked = FlagSignalSet();
@@ -120,7 +124,9 @@ WaitResult WaitReadable(int fd, int64_t deadline_ns, Clock& clock) {
   return result == 0 ? WaitResult::kTimedOut : WaitResult::kReady;
 }
 
-bool SignalInterrupts::BreakRequested() { return g_break; }
+bool SignalInterrupts::BreakRequested() {
+  return g_break;
+}
 
 void SignalInterrupts::Service() {
   if (g_terminate) throw RunEnded{RunEnded::kSignal, g_terminate};

@@ -32,7 +32,9 @@ TerminalSize QueryTerminalSize(int fd) {
   return {size.ws_row, size.ws_col};
 }
 
-TtyModes::TtyModes(int fd) : fd_(fd) { saved_ = fd >= 0 && tcgetattr(fd, &original_) == 0; }
+TtyModes::TtyModes(int fd) : fd_(fd) {
+  saved_ = fd >= 0 && tcgetattr(fd, &original_) == 0;
+}
 
 void TtyModes::EnterRaw() {
   if (!saved_) return;
@@ -81,7 +83,8 @@ std::string FrameRenderer::Render(const Screen& screen, bool cursor_visible, int
     for (char code : codes) out += GlyphUtf8(static_cast<uint8_t>(code));
     shown_[i] = std::move(codes);
   }
-  std::string cursor = MoveTo(screen.shown_row() - top + 1, std::min(screen.shown_column(), columns));
+  std::string cursor =
+      MoveTo(screen.shown_row() - top + 1, std::min(screen.shown_column(), columns));
   if (cursor_visible) cursor += kShowCursor;
   if (out.empty() && bells == 0 && cursor == last_cursor_) return out;
   full_ = false;
@@ -109,14 +112,18 @@ void Terminal::Finish(Screen& screen) {
   Send(std::string(kNormalColours) + kShowCursor);
 }
 
-void Terminal::Suspend() { Send(std::string(kNormalColours) + kShowCursor); }
+void Terminal::Suspend() {
+  Send(std::string(kNormalColours) + kShowCursor);
+}
 
 void Terminal::Resume() {
   renderer_.Invalidate(QueryTerminalSize(fd_));
   if (last_screen_) Show(*last_screen_, cursor_visible_);
 }
 
-void Terminal::Resized() { Resume(); }
+void Terminal::Resized() {
+  Resume();
+}
 
 std::string TranscriptLine(const std::string& codes) {
   size_t end = codes.find_last_not_of(' ');
@@ -133,7 +140,9 @@ void Transcript::Send(const std::vector<std::string>& rows) {
   if (!WriteAll(fd_, text)) throw RunEnded{RunEnded::kFatal, 57, kSiteDisplay};
 }
 
-void Transcript::Show(Screen& screen, bool) { Send(screen.TakeDepartedRows()); }
+void Transcript::Show(Screen& screen, bool) {
+  Send(screen.TakeDepartedRows());
+}
 
 void Transcript::Finish(Screen& screen) {
   std::vector<std::string> rows = screen.TakeDepartedRows();

@@ -36,8 +36,8 @@ TEST(EntryTest, AcceptedEntries) {
 }
 
 TEST(EntryTest, RejectedEntriesBeepPauseAndAskAgain) {
-  const char* rejected[] = {"2",  "10000", "",        "2.5", "9999.5",  "-5",
-                            "40000", "1E9", "abc500", "0", "-100000", "&HFFFF"};
+  const char* rejected[] = {"2",     "10000", "",       "2.5", "9999.5",  "-5",
+                            "40000", "1E9",   "abc500", "0",   "-100000", "&HFFFF"};
   for (const char* typed : rejected) {
     FakeMachine machine(std::string(typed) + "\r7\r");
     EXPECT_EQ(Enter(machine), 7) << typed;

@@ -17,9 +17,9 @@ struct EngineState {
 
 // Where the run stands.
 struct RunState {
-  int denominator = 0;  // Denominator
-  int base = 0;         // Base
-  int numerator = 0;    // Numerator
+  int denominator = 0;           // Denominator
+  int base = 0;                  // Base
+  int numerator = 0;             // Numerator
   std::string result_file_name;  // ResultFileName
 };
 

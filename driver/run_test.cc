@@ -33,8 +33,7 @@ Ending Play(FakeMachine& machine) {
 }
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(PERIODOS_SOURCE_DIR) + "/output/testdata/" + name,
-                   std::ios::binary);
+  std::ifstream in(std::string(PERIODOS_SOURCE_DIR) + "/output/testdata/" + name, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -226,8 +225,9 @@ std::string ModelFile(int denominator, int base) {
 }
 
 TEST(RunTest, FilesAgreeWithASecondModel) {
-  for (int denominator : {3, 4, 6, 7, 8, 9, 12, 13, 14, 17, 20, 21, 25, 28, 36, 49, 60, 64, 81,
-                          97, 98, 100, 125, 143, 210, 243, 256, 343, 360, 512, 625, 729}) {
+  for (int denominator :
+       {3,  4,  6,  7,  8,  9,   12,  13,  14,  17,  20,  21,  25,  28,  36,  49,
+        60, 64, 81, 97, 98, 100, 125, 143, 210, 243, 256, 343, 360, 512, 625, 729}) {
     for (int base = 2; base <= 10; ++base) {
       ASSERT_EQ(OneBase(denominator, base), ModelFile(denominator, base))
           << denominator << " base " << base;
@@ -236,7 +236,8 @@ TEST(RunTest, FilesAgreeWithASecondModel) {
 }
 
 TEST(RunTest, ResultsPresentRestartsFromACleanTitleScreen) {
-  FakeMachine machine(KeysFor(7, 3) + "\r" + "\r\r7\r" + "\r" + "\r\r3\r" + KeysFor(3, 9).substr(3));
+  FakeMachine machine(KeysFor(7, 3) + "\r" + "\r\r7\r" + "\r" + "\r\r3\r" +
+                      KeysFor(3, 9).substr(3));
   machine.disk.files["0007_05.txt"] = "x";
   Ending ending = Play(machine);
   EXPECT_EQ(ending.status, Ending::kFinished);

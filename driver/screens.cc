@@ -87,8 +87,8 @@ void TitleScreen(Console& console) {
   console.EndLine();
   console.EndLine();
   PrintIndented(console, 8, "METATROPh KLaSMATOS ME oROYS FYSIKOyS SE");
-  for (const char* text : {"DYADIKh,", "TRIADIKh,", "TETRADIKh,", "...", "...", "...",
-                           "DEKADIKh SEIRA"}) {
+  for (const char* text :
+       {"DYADIKh,", "TRIADIKh,", "TETRADIKh,", "...", "...", "...", "DEKADIKh SEIRA"}) {
     PrintIndented(console, kTitleIndent, text);
   }
   int credit_column = CreditColumn(static_cast<int>(std::string(kCreditLine).size()));

@@ -28,17 +28,26 @@ TEST(ExpansionTest, EdgeCases) {
     int period;
     bool terminating;
   } cases[] = {
-      {1, 3, 2, "01", 2, false},        {2, 3, 2, "10", 2, false},
-      {1, 7, 10, "142857", 6, false},   {2, 7, 10, "285714", 6, false},
-      {6, 7, 10, "857142", 6, false},   {1, 6, 10, "16", 1, false},
-      {2, 6, 10, "3", 1, false},        {3, 6, 10, "50", 0, true},
-      {5, 6, 10, "83", 1, false},       {1, 12, 10, "083", 1, false},
-      {3, 12, 10, "250", 0, true},      {6, 12, 10, "50", 0, true},
-      {9, 12, 10, "750", 0, true},      {1, 4, 2, "010", 0, true},
-      {2, 4, 2, "10", 0, true},         {3, 4, 2, "110", 0, true},
+      {1, 3, 2, "01", 2, false},
+      {2, 3, 2, "10", 2, false},
+      {1, 7, 10, "142857", 6, false},
+      {2, 7, 10, "285714", 6, false},
+      {6, 7, 10, "857142", 6, false},
+      {1, 6, 10, "16", 1, false},
+      {2, 6, 10, "3", 1, false},
+      {3, 6, 10, "50", 0, true},
+      {5, 6, 10, "83", 1, false},
+      {1, 12, 10, "083", 1, false},
+      {3, 12, 10, "250", 0, true},
+      {6, 12, 10, "50", 0, true},
+      {9, 12, 10, "750", 0, true},
+      {1, 4, 2, "010", 0, true},
+      {2, 4, 2, "10", 0, true},
+      {3, 4, 2, "110", 0, true},
       {1, 8192, 2, "00000000000010", 0, true},
       {9998, 9999, 10, "9998", 4, false},
-      {1, 4, 10, "250", 0, true},       {1, 2, 10, "50", 0, true},
+      {1, 4, 10, "250", 0, true},
+      {1, 2, 10, "50", 0, true},
   };
   auto expansion = std::make_unique<Expansion>();
   for (const Case& c : cases) {
@@ -127,13 +136,14 @@ TEST(ExpansionTest, AgreesWithNumberTheoryAcrossDenominatorsAndBases) {
         int pre = PrePeriod(denominator / g, base, &coprime_part);
         int period = Order(base, coprime_part);
         bool terminating = coprime_part == 1;
-        std::string name = std::to_string(n) + "/" + std::to_string(denominator) + " base " +
-                           std::to_string(base);
+        std::string name =
+            std::to_string(n) + "/" + std::to_string(denominator) + " base " + std::to_string(base);
         ASSERT_EQ(result.remainder == 0, terminating) << name;
         ASSERT_EQ(result.period, terminating ? 0 : period) << name;
         ASSERT_EQ(result.digits.size(), static_cast<size_t>(pre + period)) << name;
         for (int k = 1; k <= pre + period; ++k) {
-          ASSERT_EQ(result.digits[k - 1] - '0', DigitAt(n, denominator, base, k)) << name << " @" << k;
+          ASSERT_EQ(result.digits[k - 1] - '0', DigitAt(n, denominator, base, k))
+              << name << " @" << k;
         }
       }
     }

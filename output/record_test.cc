@@ -20,8 +20,10 @@ TEST_F(RecordTest, FractionLineHasFourPositionFields) {
   struct Case {
     int n, denominator;
     const char* line;
-  } cases[] = {{1, 7, "KLaSMA =    1/   7"}, {2, 941, "KLaSMA =    2/ 941"},
-               {1000, 1001, "KLaSMA = 1000/1001"}, {9998, 9999, "KLaSMA = 9998/9999"}};
+  } cases[] = {{1, 7, "KLaSMA =    1/   7"},
+               {2, 941, "KLaSMA =    2/ 941"},
+               {1000, 1001, "KLaSMA = 1000/1001"},
+               {9998, 9999, "KLaSMA = 9998/9999"}};
   for (const Case& c : cases) {
     FakeMachine machine;
     machine.console.files().OpenOutput(kResultFile, "r.txt");

@@ -16,8 +16,11 @@ TEST(ResultFileTest, Names) {
   struct Case {
     int denominator, base;
     const char* name;
-  } cases[] = {{941, 7, "0941_07.txt"}, {941, 10, "0941_10.txt"}, {3, 2, "0003_02.txt"},
-               {9999, 10, "9999_10.txt"}, {1000, 9, "1000_09.txt"}};
+  } cases[] = {{941, 7, "0941_07.txt"},
+               {941, 10, "0941_10.txt"},
+               {3, 2, "0003_02.txt"},
+               {9999, 10, "9999_10.txt"},
+               {1000, 9, "1000_09.txt"}};
   for (const Case& c : cases) EXPECT_EQ(MakeResultFileName(c.denominator, c.base), c.name);
 }
 
