@@ -86,7 +86,12 @@ void SuspendSelf() {
 }  // namespace
 
 void InstallSignalHandlers() {
-  for (int signal_number : kFlagSignals) Handle(signal_number, OnSignal);
+  for (int signal_number : kFlagSignals) {
+    // A signal the program was started to ignore (as under nohup) stays ignored.
+    struct sigaction current{};
+    sigaction(signal_number, nullptr, &current);
+    if (current.sa_handler != SIG_IGN) Handle(signal_number, OnSignal);
+  }
   for (int signal_number : kCrashSignals) Handle(signal_number, OnCrash);
   Handle(SIGPIPE, SIG_IGN);
 }

@@ -1,0 +1,283 @@
+#!/usr/bin/env python3
+"""The built program in a real 80x25 terminal (tmux): whole screens, the cursor, the files,
+the exit status and the terminal modes afterwards.
+
+Usage: periodos_e2e.py PATH_TO_PERIODOS [unittest arguments, e.g. E2E.test_small_run]
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+PERIODOS = None
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DEADLINE = 20.0  # seconds any one expected screen may take to appear
+
+TITLE = [
+    "", "", "",
+    "ELLHNIKo ALFaBHTO: ABGDEZHUIKLMNJOPRSTYFXCV",
+    "",
+    "        METATROPh KLaSMATOS ME oROYS FYSIKOyS SE",
+    " " * 48 + "DYADIKh,",
+    " " * 48 + "TRIADIKh,",
+    " " * 48 + "TETRADIKh,",
+    " " * 48 + "...",
+    " " * 48 + "...",
+    " " * 48 + "...",
+    " " * 48 + "DEKADIKh SEIRA",
+    "", "", "", "",
+    " " * 24 + "periodos - periodikoI ariumoI",
+    " " * 25 + "email:  the periodos maintainers (README)",
+    "",
+    " " * 24 + "PatHste <ENTER> gia synExish",
+    "", "", "", "",
+]
+
+THEORY = [
+    "KAue klAsma metatrEpetai monosHmanta se seirA (periodikO ariumO).",
+    "",
+    "LIga lOgia apO th uevrIa...",
+    "",
+    "1. DEKADIKo SySTHMA ARiUMHSHS:",
+    "To klAsma 1/2 isoYtai me 5/10.",
+    "To klAsma, loipOn, 1/2 to paristAnoyme me 0,5 (termatizOmenos ariumOs).",
+    "To klAsma 1/3 isoYtai me to Auroisma 3/10 + 3/100 + 3/1000 + ...",
+    "Gi' aytO to klAsma 1/3 to grAfoyme 0,3333... (periodikOs ariumOs me perIodo 3).",
+    "To klAsma 1/11 isoYtai me 0/10 + 9/100 + 0/1000 + 9/10000 + ...",
+    "EpomEnvs 1/11 = 0,090909... (periodikOs ariumOs me perIodo 09).",
+    "KAue termatizOmenos ariumOs mporeI na uevrhueI periodikOs me periodo 0",
+    "",
+    "2. EJADIKo SySTHMA ARiUMHSHS:",
+    "To klAsma 1/2 isoYtai me 3/6.",
+    "To klAsma, loipOn, 1/2 to paristAnoyme me 0,3 (termatizOmenos ariumOs).",
+    "To klAsma 1/3 isoYtai me 2/6",
+    "Gi' aytO to klAsma 1/3 to grAfoyme 0,2",
+    "To klAsma 1/5 isoYtai me to Auroisma 1/6 + 1/36 + 1/216 + ...",
+    "EpomEnvs 1/5 = 0,111... (periodikOs ariumOs me perIodo 1).",
+    "", "",
+    "PAthse ENTER gia synExish ?",
+    "", "",
+]
+
+INSTRUCTIONS = [
+    "TROPh TVN KLASMaTVN n/B, oPOY n=1,2,3,... SE PERIODIKo ARIUMo.",
+    "",
+    "TO PRoGRAMMA DOYLEyEI SE oLA TA SYSThMATA ARiUMHSHS ME BaSH 2,3,...,9,10",
+    "",
+    "OLOI OI ARIUMOi EISaGONTAI ME TH DEKADIKh TOYS MORFh.",
+    "",
+    "AN DvSOYME GIA PARaDEIGMA B=941 KAI BaSH=7 TA EJAGoMENA UA BRiSKONTAI",
+    "STO ARXEiO ME oNOMA 0941_07.txt",
+    "",
+    "AN DvSOYME B=941 KAI BaSH=10 TA EJAGoMENA UA BRiSKONTAI",
+    "STO ARXEiO ME oNOMA 0941_10.txt",
+    "",
+    "EpeidH to prOgramma den Exei elegxueI plHrvs Isvs na bgAzei kApoia",
+    "esfalmEna apotelEsmata se merikEs periptVseis.",
+    "An me kApoioys ariumoYs poy ua dVsete diapistVsete esfalmEna apotelEsmata",
+    "parakalV na moy steIlete me email to arxeIo apotelesmAtvn.",
+    " " * 59 + "EyxaristV",
+    "", "",
+    "DVse ton paronomastH (apO 3 mExri 9999) ?",
+    "", "", "", "", "",
+]
+
+PROMPT = "DVse ton paronomastH (apO 3 mExri 9999) ? "
+REJECTED = "O ariumOs eInai Ejv apO ta epitreptA Oria"
+
+
+class Terminal:
+    """One tmux server of its own with an 80x25 window running a plain shell."""
+
+    def __init__(self, workdir):
+        self.socket = "periodos-e2e-%d-%d" % (os.getpid(), id(self))
+        self.workdir = workdir
+        self.tmux("new-session", "-d", "-s", "t", "-x", "80", "-y", "25", "-c", workdir,
+                  "env PS1='$ ' bash --norc --noprofile")
+        self.tmux("set-option", "-g", "status", "off")
+        self.wait_for(lambda rows: rows[0].startswith("$"), "shell prompt")
+
+    def tmux(self, *args):
+        return subprocess.run(["tmux", "-L", self.socket] + list(args), check=True,
+                              capture_output=True, text=True).stdout
+
+    def close(self):
+        subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+
+    def keys(self, *keys):
+        self.tmux("send-keys", "-t", "t", *keys)
+
+    def type(self, text):
+        self.tmux("send-keys", "-t", "t", "-l", text)
+
+    def rows(self):
+        text = self.tmux("capture-pane", "-p", "-N", "-t", "t")
+        rows = [row.rstrip(" ") for row in text.split("\n")[:25]]
+        return rows + [""] * (25 - len(rows))
+
+    def cursor(self):
+        x, y, visible = self.tmux("display", "-p", "-t", "t",
+                                  "#{cursor_x},#{cursor_y},#{cursor_flag}").strip().split(",")
+        return int(y) + 1, int(x) + 1, visible == "1"
+
+    def wait_for(self, predicate, what):
+        deadline = time.monotonic() + DEADLINE
+        while True:
+            rows = self.rows()
+            if predicate(rows):
+                return rows
+            if time.monotonic() > deadline:
+                raise AssertionError("timed out waiting for %s; screen:\n%s" %
+                                     (what, "\n".join(rows)))
+            time.sleep(0.05)
+
+    def wait_for_file(self, name):
+        path = os.path.join(self.workdir, name)
+        deadline = time.monotonic() + DEADLINE
+        while not os.path.exists(path):
+            if time.monotonic() > deadline:
+                raise AssertionError("timed out waiting for " + name)
+            time.sleep(0.05)
+        time.sleep(0.05)
+        with open(path) as f:
+            return f.read().strip()
+
+
+class E2E(unittest.TestCase):
+    def setUp(self):
+        self.workdir = tempfile.mkdtemp(prefix="periodos-e2e-")
+        self.term = Terminal(self.workdir)
+        self.addCleanup(shutil.rmtree, self.workdir, True)
+        self.addCleanup(self.term.close)
+
+    # Starts the program from the shell, keeping the terminal modes from before and after it and
+    # its exit status.
+    def start(self):
+        # The shell survives the Ctrl-C that ends the program, to note its status.
+        with open(os.path.join(self.workdir, "run.sh"), "w") as f:
+            f.write("trap : INT\nstty -g > modes.before\n%s\necho $? > status\n"
+                    "stty -g > modes.after\n" % PERIODOS)
+        self.term.type("clear; bash run.sh")
+        self.term.keys("Enter")
+        self.term.wait_for(lambda rows: rows[3].startswith("ELLHNIKo"), "title screen")
+
+    def finish(self):
+        status = int(self.term.wait_for_file("status"))
+        after = self.term.wait_for_file("modes.after")
+        with open(os.path.join(self.workdir, "modes.before")) as f:
+            self.assertEqual(f.read().strip(), after, "terminal modes changed")
+        self.assertTrue(self.term.cursor()[2], "cursor left hidden")
+        return status
+
+    def until_screen(self, expected, what):
+        return self.term.wait_for(lambda rows: rows == expected, what)
+
+    def to_entry(self):
+        self.start()
+        self.term.keys("Enter")
+        self.term.wait_for(lambda rows: rows[22].startswith("PAthse"), "theory page")
+        self.term.keys("Enter")
+        self.term.wait_for(lambda rows: rows[19] == PROMPT.rstrip(), "entry prompt")
+
+    def test_opening_screens(self):
+        self.start()
+        self.until_screen(TITLE, "title screen")
+        self.assertEqual(self.term.cursor(), (21, 54, True))
+        self.term.keys("Enter")
+        self.until_screen(THEORY, "theory page")
+        self.assertEqual(self.term.cursor(), (23, 29, True))
+        self.term.type("anything, at all")
+        self.term.keys("Enter")
+        self.until_screen(INSTRUCTIONS, "instruction page")
+        self.assertEqual(self.term.cursor(), (20, 43, True))
+
+    def test_rejected_entry_and_type_ahead(self):
+        self.to_entry()
+        self.term.type("2")
+        self.term.keys("Enter")
+        rows = self.term.wait_for(lambda rows: rows[22] == REJECTED, "rejection message")
+        shown = time.monotonic()
+        self.assertEqual(rows[19], PROMPT + "2")
+        self.assertEqual(rows[20:22], ["", ""])
+        self.assertFalse(self.term.cursor()[2], "cursor shown during the pause")
+        self.term.type("1")  # typed during the pause
+        rows = self.term.wait_for(lambda rows: rows[23] == PROMPT + "1", "prompt again")
+        waited = time.monotonic() - shown
+        self.assertGreater(waited, 1.5)
+        self.assertLess(waited, 4.0)
+        self.assertEqual(rows[17], PROMPT + "2")
+        self.assertEqual(rows[20], REJECTED)
+        self.assertEqual(self.term.cursor(), (24, 44, True))
+        self.term.keys("BSpace")
+        self.term.type("3")
+        self.term.keys("Enter")
+        self.term.wait_for(lambda rows: "0003_02.txt" in "".join(rows), "base 2 of 3")
+
+    def test_small_run(self):
+        self.to_entry()
+        self.term.type("7")
+        self.term.keys("Enter")
+        rows = self.term.wait_for(lambda rows: rows[23].startswith("PAthse"), "end of base 2")
+        expected = [PROMPT + "7"] + [" %d / 7 =...  PlHuos chfIvn periOdoy 3" % n
+                                     for n in range(1, 7)] + [
+            "", "", "Ta apotelEsmata Exoyn breueI kai brIskontai",
+            "sto arxeIo me Onoma 0007_02.txt", "", "", "PAthse ENTER gia synExish ?", ""]
+        self.assertEqual(rows[10:25], expected)
+        self.assertEqual(self.term.cursor(), (24, 29, True))
+        for base in range(3, 11):
+            self.term.keys("Enter")
+            name = "0007_%02d.txt" % base
+            self.term.wait_for(lambda rows: rows[20] == "sto arxeIo me Onoma " + name, name)
+        self.term.keys("Enter")
+        self.assertEqual(self.finish(), 0)
+        rows = self.term.rows()
+        self.assertIn("TElos", rows)
+        self.assertEqual(rows[rows.index("TElos") - 1], "PAthse ENTER gia synExish ?")
+        files = sorted(f for f in os.listdir(self.workdir) if f.startswith("0007_"))
+        self.assertEqual(files, ["0007_%02d.txt" % b for b in range(2, 11)])
+        with open(os.path.join(self.workdir, "0007_10.txt"), "rb") as f:
+            made = f.read()
+        with open(os.path.join(SOURCE_DIR, "output", "testdata", "0007_10.txt"), "rb") as f:
+            self.assertEqual(made, f.read())
+
+    def test_results_present_restarts(self):
+        with open(os.path.join(self.workdir, "0007_02.txt"), "w") as f:
+            f.write("x")
+        self.to_entry()
+        self.term.type("7")
+        self.term.keys("Enter")
+        rows = self.term.wait_for(lambda rows: rows[23].startswith("PAthse ENTER gia trEjimo"),
+                                  "results present")
+        self.assertEqual(rows[16:25], [
+            PROMPT + "7", "", "", "Ta apotelEsmata aytA Exoyn breueI kai brIskontai",
+            "se arxeIa", "", "", "PAthse ENTER gia trEjimo apO thn arxH ?", ""])
+        self.assertEqual(self.term.cursor(), (24, 41, True))
+        self.term.keys("Enter")
+        self.until_screen(TITLE, "title screen again")
+        with open(os.path.join(self.workdir, "0007_02.txt")) as f:
+            self.assertEqual(f.read(), "x")
+        self.term.keys("C-c", "Enter")  # Ctrl-C at a question ends the run after Enter
+        self.assertEqual(self.finish(), 130)
+
+    def test_ctrl_c_during_the_work(self):
+        self.to_entry()
+        self.term.type("9967")
+        self.term.keys("Enter")
+        self.term.wait_for(lambda rows: "/ 9967 =..." in rows[23] or "/ 9967 =..." in rows[22],
+                           "progress lines")
+        self.term.keys("C-c")
+        self.assertEqual(self.finish(), 130)
+        rows = self.term.rows()
+        text = "\n".join(rows)
+        self.assertNotIn("Error", text)
+        self.assertNotIn("Ta apotelEsmata", text)
+        self.assertIn("PlHuos chfIvn periOdoy", text)
+
+
+if __name__ == "__main__":
+    PERIODOS = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
