@@ -16,7 +16,7 @@ constexpr int kLastBase = 10;
 // One start of the run; false when results were found present and the run must start again.
 bool RunOnce(Console& console, EngineState& engine, RunState& run) {
   TitleScreen(console);
-  TheoryPage(console, engine.expansion);
+  TheoryPage(console, engine.remainder_table);
   InstructionPage(console);
   run.denominator = EnterDenominator(console);
   for (run.base = kFirstBase; run.base <= kLastBase; ++run.base) {
@@ -26,6 +26,7 @@ bool RunOnce(Console& console, EngineState& engine, RunState& run) {
       return false;
     }
     BeginResultFile(console, run.result_file_name, run.base);
+    engine.expander.BeginBase(run.denominator, run.base);
     int numerator_limit = run.denominator - 1;
     for (run.numerator = 1; run.numerator <= numerator_limit; ++run.numerator) {
       WorkNumerator(console, engine, run);
@@ -45,19 +46,19 @@ void RunProgram(Console& console, EngineState& engine) {
 }
 
 void WorkNumerator(Console& console, EngineState& engine, const RunState& run) {
-  Expansion& expansion = engine.expansion;
   Files& files = console.files();
-  expansion.digit_count = 0;
-  ClearRemainderTable(expansion, run.denominator - 1);
   WriteFractionStart(files, run.numerator, run.denominator);
   ShowProgressStart(console, run.numerator, run.denominator);
-  ExpandFraction(expansion, run.numerator, run.denominator, run.base);
-  if (run.numerator == 1) StoreFirstPeriod(expansion, engine.first_period);
-  bool terminating = expansion.remainder == 0;
-  int period_length = PeriodLength(expansion);
-  ShowProgressEnd(console, terminating, period_length);
-  WriteFractionDigits(files, terminating, period_length, expansion.digit_string);
-  auto position = FindPeriodPositions(run.numerator, expansion.digit_string, engine.first_period);
+  FractionDigits fraction = engine.expander.Expand(run.numerator);
+  if (run.numerator == 1) {
+    StoreFirstPeriod(fraction.digit_string, fraction.period_length, engine.remainder_table,
+                     run.denominator, engine.first_period);
+  }
+  bool terminating = fraction.remainder == 0;
+  ShowProgressEnd(console, terminating, fraction.period_length);
+  WriteFractionDigits(files, terminating, fraction.period_length, fraction.digit_string);
+  std::optional<int> position = FindPeriodPositions(run.numerator, fraction.digit_string,
+                                                    fraction.remainder, engine.first_period);
   if (position) WriteRotationLines(files, *position);
 }
 

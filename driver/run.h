@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "engine/base_expander.h"
 #include "engine/comparison.h"
 #include "engine/expansion.h"
 
@@ -11,7 +12,8 @@ namespace periodos {
 
 // What the engine keeps from one fraction to the next.
 struct EngineState {
-  Expansion expansion;
+  RemainderTable remainder_table{};
+  BaseExpander expander{remainder_table};
   FirstPeriod first_period;
 };
 

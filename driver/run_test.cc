@@ -53,6 +53,7 @@ std::string OneBase(int denominator, int base, int last_numerator = -1) {
   auto engine = std::make_unique<EngineState>();
   RunState run{denominator, base, 0, MakeResultFileName(denominator, base)};
   BeginResultFile(machine.console, run.result_file_name, base);
+  engine->expander.BeginBase(denominator, base);
   if (last_numerator < 0) last_numerator = denominator - 1;
   for (run.numerator = 1; run.numerator <= last_numerator; ++run.numerator) {
     WorkNumerator(machine.console, *engine, run);

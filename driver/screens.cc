@@ -107,10 +107,10 @@ void TitleScreen(Console& console) {
   console.WaitForEnter(std::string(24, ' ') + "PatHste <ENTER> gia synExish ", false);
 }
 
-void TheoryPage(Console& console, Expansion& expansion) {
+void TheoryPage(Console& console, RemainderTable& table) {
   console.ClearScreen();
   PrintLines(console, kTheoryLines);
-  ClearRemainderTable(expansion, kRemainderTableSize - 1);
+  ClearRemainderTable(table, kRemainderTableSize - 1);
   console.WaitForEnter("PAthse ENTER gia synExish ", true);
 }
 

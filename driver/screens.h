@@ -11,7 +11,7 @@ void TitleScreen(Console& console);
 
 // Worked examples in bases 10 and 6 and an Enter wait; the whole remainder table is cleared
 // before the wait.
-void TheoryPage(Console& console, Expansion& expansion);
+void TheoryPage(Console& console, RemainderTable& table);
 
 // What the program does and where the results go; the entry follows on the same screen.
 void InstructionPage(Console& console);

@@ -1,8 +1,11 @@
 // Where the period of n/B lies inside the period of 1/B of the same base.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/expansion.h"
 
@@ -12,16 +15,20 @@ namespace periodos {
 struct FirstPeriod {
   std::string twice;  // FirstPeriodTwice: the period written twice; empty when 1/B terminates
   int length = 0;     // FirstPeriodLength: its digits, 0 when 1/B terminates
+  // Per remainder met in the period of 1/B: the 1-based position of its digit there; else 0.
+  std::vector<int16_t> positions;
 };
 
-// Keeps the period of the expansion just made (that of 1/B).
-void StoreFirstPeriod(const Expansion& expansion, FirstPeriod& first);
+// Keeps the period of 1/B from its division: its DigitString and PeriodLength, and the
+// remainder table that division left.
+void StoreFirstPeriod(std::string_view digit_string, int period_length, const RemainderTable& table,
+                      int denominator, FirstPeriod& first);
 
 // The 1-based start position at which the period of 1/B, read cyclically, spells the whole
 // digit string of numerator/B. Only a digit string exactly as long as that period is compared,
 // and numerator 1 never is. The rotations of a shortest period all differ, so at most one
 // position matches.
-std::optional<int> FindPeriodPositions(int numerator, const std::string& digit_string,
-                                       const FirstPeriod& first);
+std::optional<int> FindPeriodPositions(int numerator, std::string_view digit_string,
+                                       int final_remainder, const FirstPeriod& first);
 
 }  // namespace periodos

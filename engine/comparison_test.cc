@@ -16,10 +16,14 @@ std::map<int, int> Positions(int denominator, int base, FirstPeriod* first_out =
   std::map<int, int> positions;
   for (int n = 1; n < denominator; ++n) {
     expansion->digit_count = 0;
-    ClearRemainderTable(*expansion, denominator - 1);
+    ClearRemainderTable(expansion->remainder_table, denominator - 1);
     ExpandFraction(*expansion, n, denominator, base);
-    if (n == 1) StoreFirstPeriod(*expansion, first);
-    if (auto position = FindPeriodPositions(n, expansion->digit_string, first)) {
+    if (n == 1) {
+      StoreFirstPeriod(expansion->digit_string, PeriodLength(*expansion),
+                       expansion->remainder_table, denominator, first);
+    }
+    if (auto position =
+            FindPeriodPositions(n, expansion->digit_string, expansion->remainder, first)) {
       positions[n] = *position;
     }
   }
@@ -64,11 +68,22 @@ TEST(ComparisonTest, FullPeriodGivesEveryPositionOnce) {
 }
 
 TEST(ComparisonTest, NumeratorOneIsNeverCompared) {
-  FirstPeriod first{"142857142857", 6};
-  EXPECT_EQ(FindPeriodPositions(1, "142857", first), std::nullopt);
-  EXPECT_EQ(FindPeriodPositions(2, "142857", first), 1);
-  EXPECT_EQ(FindPeriodPositions(2, "1428571", first), std::nullopt);
-  EXPECT_EQ(FindPeriodPositions(2, "000000", first), std::nullopt);
+  FirstPeriod first;
+  Positions(7, 10, &first);
+  EXPECT_EQ(FindPeriodPositions(1, "142857", 1, first), std::nullopt);
+  EXPECT_EQ(FindPeriodPositions(3, "428571", 3, first), 2);
+  EXPECT_EQ(FindPeriodPositions(3, "4285714", 3, first), std::nullopt);
+}
+
+TEST(ComparisonTest, DigitsBeforeThePeriodAreComparedWindowByWindow) {
+  FirstPeriod first;
+  Positions(6, 2, &first);                               // 1/6 = 0.0(01)
+  EXPECT_EQ(FindPeriodPositions(3, "10", 0, first), 2);  // terminating
+  EXPECT_EQ(FindPeriodPositions(5, "11", 2, first), std::nullopt);
+  EXPECT_EQ(FindPeriodPositions(2, "01", 2, first), 1);  // purely periodic: by its remainder
+  EXPECT_EQ(first.positions[2], 1);
+  EXPECT_EQ(first.positions[4], 2);
+  EXPECT_EQ(first.positions[1], 0);  // before the period
 }
 
 }  // namespace

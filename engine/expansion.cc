@@ -4,8 +4,8 @@
 
 namespace periodos {
 
-void ClearRemainderTable(Expansion& expansion, int last_index) {
-  std::fill_n(expansion.remainder_table.begin(), last_index + 1, 0);
+void ClearRemainderTable(RemainderTable& table, int last_index) {
+  std::fill_n(table.begin(), last_index + 1, 0);
 }
 
 void ExpandFraction(Expansion& expansion, int numerator, int denominator, int base) {

@@ -9,17 +9,20 @@ namespace periodos {
 
 inline constexpr int kRemainderTableSize = 10000;
 
+// For each remainder, the 1-based position of the digit it produced; 0 when not yet met.
+using RemainderTable = std::array<int16_t, kRemainderTableSize>;
+
 // The state one division leaves behind for the comparison, the file and the screen.
 struct Expansion {
-  // For each remainder, the 1-based position of the digit it produced; 0 when not yet met.
-  std::array<int16_t, kRemainderTableSize> remainder_table{};  // RemainderTable
+  RemainderTable remainder_table{};
+
   std::string digit_string;  // DigitString: the digits up to the end of the first period
   int digit_count = 0;       // DigitCount: digits produced from nonzero remainders
   int remainder = 0;         // the final Remainder, the one met twice; 0 when terminating
 };
 
 // Sets the entries 0 to `last_index` of the remainder table to 0.
-void ClearRemainderTable(Expansion& expansion, int last_index);
+void ClearRemainderTable(RemainderTable& table, int last_index);
 
 // Expands numerator/denominator in `base`; expects digit_count 0 and the table entries 0 to
 // denominator - 1 cleared.

@@ -16,7 +16,7 @@ struct Result {
 
 Result Expand(Expansion& expansion, int n, int b_denominator, int base) {
   expansion.digit_count = 0;
-  ClearRemainderTable(expansion, b_denominator - 1);
+  ClearRemainderTable(expansion.remainder_table, b_denominator - 1);
   ExpandFraction(expansion, n, b_denominator, base);
   return {expansion.digit_string, PeriodLength(expansion), expansion.remainder};
 }

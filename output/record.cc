@@ -15,7 +15,7 @@ void WriteFractionStart(Files& files, int numerator, int denominator) {
 }
 
 void WriteFractionDigits(Files& files, bool terminating, int period_length,
-                         const std::string& digit_string) {
+                         std::string_view digit_string) {
   if (terminating) {
     files.WriteText(kResultFile, "PlHuos chfIvn periOdoy    1");
   } else {
