@@ -1,7 +1,7 @@
 # Two commands do everything on a fresh machine: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-PACKAGES := g++ cmake make python3 tmux libgtest-dev libgmock-dev libbenchmark-dev
+PACKAGES := g++ cmake make python3 tmux time libgtest-dev libgmock-dev libbenchmark-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps build run test bench clean
@@ -24,6 +24,11 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The engine benchmark, then whole runs for B = 9967 against the floor of their write calls.
+bench: build
+	$(BUILD_DIR)/periodos_bench
+	python3 bench/whole_run.py 9967
 
 clean:
 	rm -rf $(BUILD_DIR)
