@@ -10,11 +10,6 @@
 namespace periodos {
 namespace {
 
-std::string Trimmed(const Screen& screen, int row) {
-  std::string text = screen.Row(row);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 template <typename Action>
 RunEnded EndOf(Action action) {
   try {

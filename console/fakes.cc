@@ -5,6 +5,11 @@
 
 namespace periodos {
 
+std::string Trimmed(const Screen& screen, int row) {
+  std::string text = screen.Row(row);
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
 void FakeClock::SleepUntil(int64_t ns) {
   if (ns <= now_) return;
   slept_ns_ += ns - now_;

@@ -91,6 +91,9 @@ class FakeDisk : public Disk {
   int next_handle_ = 3;
 };
 
+// A row of the screen without its trailing spaces.
+std::string Trimmed(const Screen& screen, int row);
+
 // A console on fakes, with keys typed ahead.
 struct FakeMachine {
   explicit FakeMachine(std::string keys = "") : bytes(std::move(keys), clock) {}

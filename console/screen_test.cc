@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "console/fakes.h"
+
 namespace periodos {
 namespace {
-
-std::string Trimmed(const Screen& screen, int row) {
-  std::string text = screen.Row(row);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
 
 // Fills rows 1 to 24 with their own number so that scrolling can be seen.
 void NumberRows(Screen& screen) {

@@ -88,7 +88,7 @@ void SuspendSelf() {
 void InstallSignalHandlers() {
   for (int signal_number : kFlagSignals) {
     // A signal the program was started to ignore (as under nohup) stays ignored.
-    struct sigaction current{};
+    struct sigaction current {};
     sigaction(signal_number, nullptr, &current);
     if (current.sa_handler != SIG_IGN) Handle(signal_number, OnSignal);
   }

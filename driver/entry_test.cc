@@ -9,11 +9,6 @@
 namespace periodos {
 namespace {
 
-std::string Trimmed(const Screen& screen, int row) {
-  std::string text = screen.Row(row);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 // The entry as it follows the instruction page: from row 18.
 int Enter(FakeMachine& machine) {
   machine.console.MoveCursor(18, 1);

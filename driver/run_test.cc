@@ -15,11 +15,6 @@
 namespace periodos {
 namespace {
 
-std::string Trimmed(const Screen& screen, int row) {
-  std::string text = screen.Row(row);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 // Enter at the title and theory screens, the denominator, then Enter after each base.
 std::string KeysFor(int denominator, int bases = 9) {
   std::string keys = "\r\r" + std::to_string(denominator) + "\r";

@@ -24,8 +24,9 @@ struct Expansion {
 // Sets the entries 0 to `last_index` of the remainder table to 0.
 void ClearRemainderTable(RemainderTable& table, int last_index);
 
-// Expands numerator/denominator in `base`; expects digit_count 0 and the table entries 0 to
-// denominator - 1 cleared.
+// Expands numerator/denominator in `base` as by hand, one remainder after the other; expects
+// digit_count 0 and the table entries 0 to denominator - 1 cleared. The program's BaseExpander
+// gives the same results without dividing the same cycle twice; this is its reference.
 void ExpandFraction(Expansion& expansion, int numerator, int denominator, int base);
 
 // The digits in the period: 0 for a terminating expansion.

@@ -7,11 +7,6 @@
 namespace periodos {
 namespace {
 
-std::string Trimmed(const Screen& screen, int row) {
-  std::string text = screen.Row(row);
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 TEST(ResultFileTest, Names) {
   struct Case {
     int denominator, base;
