@@ -136,15 +136,18 @@ class Terminal:
             time.sleep(0.05)
 
     def wait_for_file(self, name):
+        """The stripped text of a file the shell writes with one line, once that line is whole."""
         path = os.path.join(self.workdir, name)
         deadline = time.monotonic() + DEADLINE
-        while not os.path.exists(path):
+        while True:
+            if os.path.exists(path):
+                with open(path) as f:
+                    text = f.read()
+                if text.endswith("\n"):
+                    return text.strip()
             if time.monotonic() > deadline:
                 raise AssertionError("timed out waiting for " + name)
             time.sleep(0.05)
-        time.sleep(0.05)
-        with open(path) as f:
-            return f.read().strip()
 
 
 class E2E(unittest.TestCase):
