@@ -1,6 +1,8 @@
 #include "console/terminal.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "console/run_end.h"
@@ -64,6 +66,35 @@ TEST(FrameRendererTest, SmallTerminalShowsTheCornerAroundTheCursor) {
   EXPECT_NE(frame.find("\x1b[20;1H" + std::string(60, 'z') + "\x1b"), std::string::npos);
   EXPECT_EQ(frame.find("\x1b[21;1H"), std::string::npos);
   EXPECT_EQ(frame.substr(frame.size() - 14), "\x1b[20;60H\x1b[?25h");
+}
+
+TEST(TtyModesTest, RawWhileRunningAndGivenBackAfter) {
+  int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  termios before;
+  tcgetattr(terminal, &before);
+  {
+    TtyModes modes(terminal);
+    modes.EnterRaw();
+    termios raw;
+    tcgetattr(terminal, &raw);
+    EXPECT_FALSE(raw.c_lflag & ICANON);
+    EXPECT_FALSE(raw.c_lflag & ECHO);
+    EXPECT_FALSE(raw.c_iflag & ICRNL);
+    EXPECT_FALSE(raw.c_iflag & IXON);
+    EXPECT_TRUE(raw.c_lflag & ISIG);  // Ctrl-C, Ctrl-Z and Ctrl-\ still signal
+    EXPECT_EQ(raw.c_cc[VMIN], 1);
+  }
+  termios after;
+  tcgetattr(terminal, &after);
+  EXPECT_EQ(after.c_lflag, before.c_lflag);
+  EXPECT_EQ(after.c_iflag, before.c_iflag);
+  close(terminal);
+  close(master);
 }
 
 TEST(TranscriptTest, LinesArePlainText) {
