@@ -37,10 +37,13 @@ class Console {
  public:
   explicit Console(const ConsoleDevices& devices);
 
+  // The screen as the program sees it, whatever the display makes of it.
   const Screen& screen() const { return screen_; }
   Screen& screen() { return screen_; }
+  // The open files of the run.
   Files& files() { return files_; }
 
+  // Blanks all 25 rows; cursor to row 1, column 1.
   void ClearScreen();
   // Fails with code 5 outside rows 1 to 25 or columns 1 to 80.
   void MoveCursor(int row, int column);
@@ -48,7 +51,9 @@ class Console {
   void PrintText(std::string_view text);
   // The fit rule, then the number item; ends the run instead when Ctrl-C was pressed.
   void PrintNumber(long long value);
+  // Cursor to column 1 of the next row, scrolling at row 24.
   void EndLine();
+  // Spaces up to the column that `n` names.
   void TabToColumn(int n);
   // `count` copies of the first character of `text`; fails with code 5 on a negative count or
   // an empty text.
