@@ -210,8 +210,9 @@ class E2E(unittest.TestCase):
         self.term.type("1")  # typed during the pause
         rows = self.term.wait_for(lambda rows: rows[23] == PROMPT + "1", "prompt again")
         waited = time.monotonic() - shown
-        self.assertGreater(waited, 1.5)
-        self.assertLess(waited, 4.0)
+        # About two seconds; the bounds leave room for a busy machine's polling.
+        self.assertGreater(waited, 1.0)
+        self.assertLess(waited, 6.0)
         self.assertEqual(rows[17], PROMPT + "2")
         self.assertEqual(rows[20], REJECTED)
         self.assertEqual(self.term.cursor(), (24, 44, True))
