@@ -12,10 +12,6 @@ namespace {
 constexpr int64_t kFrameIntervalNs = 33'000'000;
 constexpr double kLongestPauseSeconds = 86400;
 
-[[noreturn]] void Fail(int code, int site) {
-  throw RunEnded{RunEnded::kFatal, code, site};
-}
-
 }  // namespace
 
 Console::Console(const ConsoleDevices& devices)

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kCreateMode = 0666;
 
-[[noreturn]] void Fail(int code, int site) {
-  throw RunEnded{RunEnded::kFatal, code, site};
-}
-
 int ErrnoOr(int result) {
   return result < 0 ? errno : 0;
 }

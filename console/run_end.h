@@ -15,4 +15,9 @@ struct RunEnded {
   int site = 0;  // where a kFatal arose
 };
 
+// Ends the run with the error report for `code` at `site`.
+[[noreturn]] inline void Fail(int code, int site) {
+  throw RunEnded{RunEnded::kFatal, code, site};
+}
+
 }  // namespace periodos

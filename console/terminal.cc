@@ -20,6 +20,25 @@ constexpr char kHideCursor[] = "\x1b[?25l";
 constexpr char kShowCursor[] = "\x1b[?25h";
 constexpr char kNormalColours[] = "\x1b[0m";
 
+// The code a failed write to the display reports: a device error.
+constexpr int kDeviceError = 57;
+
+// Writes all of `bytes` to `fd`; false when the system refused.
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    done += static_cast<size_t>(written);
+  }
+  return true;
+}
+
+void SendToDisplay(int fd, const std::string& bytes) {
+  if (!WriteAll(fd, bytes)) Fail(kDeviceError, kSiteDisplay);
+}
+
 std::string MoveTo(int row, int column) {
   return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
 }
@@ -98,7 +117,7 @@ Terminal::Terminal(int fd) : fd_(fd) {
 }
 
 void Terminal::Send(const std::string& bytes) {
-  if (!WriteAll(fd_, bytes)) throw RunEnded{RunEnded::kFatal, 57, kSiteDisplay};
+  SendToDisplay(fd_, bytes);
 }
 
 void Terminal::Show(Screen& screen, bool cursor_visible) {
@@ -137,7 +156,7 @@ std::string TranscriptLine(const std::string& codes) {
 void Transcript::Send(const std::vector<std::string>& rows) {
   std::string text;
   for (const std::string& row : rows) text += TranscriptLine(row);
-  if (!WriteAll(fd_, text)) throw RunEnded{RunEnded::kFatal, 57, kSiteDisplay};
+  SendToDisplay(fd_, text);
 }
 
 void Transcript::Show(Screen& screen, bool) {
@@ -148,17 +167,6 @@ void Transcript::Finish(Screen& screen) {
   std::vector<std::string> rows = screen.TakeDepartedRows();
   for (int row = 1; row <= screen.LastUsedRow(); ++row) rows.push_back(screen.Row(row));
   Send(rows);
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    done += static_cast<size_t>(written);
-  }
-  return true;
 }
 
 }  // namespace periodos

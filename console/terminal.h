@@ -91,7 +91,4 @@ class Transcript : public Display {
 // One screen row as a transcript line: its glyphs, trailing blanks dropped, and a line feed.
 std::string TranscriptLine(const std::string& codes);
 
-// Writes all of `bytes` to `fd`; false when the system refused.
-bool WriteAll(int fd, const std::string& bytes);
-
 }  // namespace periodos

@@ -16,21 +16,18 @@ void EndRunQuietly(Console& console) {
   }
 }
 
-Ending Finish(Console& console, const RunEnded& end) {
+// What an early end leaves on the screen and the keyboard, and how the program then leaves.
+Ending EndEarly(Console& console, const RunEnded& end) {
   switch (end.why) {
     case RunEnded::kFatal:
       console.PrintErrorReport(end.code, end.site);
-      EndRunQuietly(console);
       return {Ending::kFailed};
     case RunEnded::kBreak:
       console.DiscardTypeAhead();
-      EndRunQuietly(console);
       return {Ending::kFailed, SIGINT};
     case RunEnded::kInputEnded:
-      EndRunQuietly(console);
       return {Ending::kInputEnded};
     case RunEnded::kSignal:
-      EndRunQuietly(console);
       return {Ending::kFailed, end.code};
   }
   return {Ending::kFailed};
@@ -44,7 +41,9 @@ Ending RunToEnd(Console& console, EngineState& engine) {
     console.EndRun();
     return {Ending::kFinished};
   } catch (const RunEnded& end) {
-    return Finish(console, end);
+    Ending ending = EndEarly(console, end);
+    EndRunQuietly(console);
+    return ending;
   }
 }
 

@@ -1,6 +1,5 @@
 #include "engine/base_expander.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace periodos {
