@@ -2,10 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
-#include "engine/base_expander.h"
-#include "engine/comparison.h"
 #include "engine/expansion.h"
+#include "engine/literal_division.h"
 
 namespace periodos {
 namespace {
@@ -19,21 +19,16 @@ void ReportSteps(benchmark::State& state, long long steps) {
 void BM_LiteralBase(benchmark::State& state) {
   int denominator = static_cast<int>(state.range(0));
   int base = static_cast<int>(state.range(1));
-  auto expansion = std::make_unique<Expansion>();
-  FirstPeriod first;
+  auto division = std::make_unique<LiteralDivision>();
+  std::string first_period_twice;
   long long steps = 0;
   for (auto _ : state) {
     for (int n = 1; n < denominator; ++n) {
-      expansion->digit_count = 0;
-      ClearRemainderTable(expansion->remainder_table, denominator - 1);
-      ExpandFraction(*expansion, n, denominator, base);
-      if (n == 1) {
-        StoreFirstPeriod(expansion->digit_string, PeriodLength(*expansion),
-                         expansion->remainder_table, denominator, first);
-      }
+      DivideLiterally(*division, n, denominator, base);
+      if (n == 1) first_period_twice = PeriodTwice(*division);
       benchmark::DoNotOptimize(
-          FindPeriodPositions(n, expansion->digit_string, expansion->remainder, first));
-      steps += static_cast<long long>(expansion->digit_string.size());
+          FindPositionLiterally(n, division->digit_string, first_period_twice));
+      steps += static_cast<long long>(division->digit_string.size());
     }
   }
   ReportSteps(state, steps);
@@ -43,20 +38,15 @@ void BM_LiteralBase(benchmark::State& state) {
 void BM_Base(benchmark::State& state) {
   int denominator = static_cast<int>(state.range(0));
   int base = static_cast<int>(state.range(1));
-  auto table = std::make_unique<RemainderTable>();
-  BaseExpander expander(*table);
-  FirstPeriod first;
+  auto expander = std::make_unique<Expander>();
   long long steps = 0;
   for (auto _ : state) {
-    expander.BeginBase(denominator, base);
+    expander->BeginBase(denominator, base);
     for (int n = 1; n < denominator; ++n) {
-      FractionDigits fraction = expander.Expand(n);
-      if (n == 1) {
-        StoreFirstPeriod(fraction.digit_string, fraction.period_length, *table, denominator, first);
-      }
-      benchmark::DoNotOptimize(
-          FindPeriodPositions(n, fraction.digit_string, fraction.remainder, first));
-      steps += static_cast<long long>(fraction.digit_string.size());
+      Expansion expansion = expander->ExpandFraction(n);
+      if (n == 1) expander->StoreFirstPeriod(expansion);
+      benchmark::DoNotOptimize(expander->FindPeriodPositions(n, expansion));
+      steps += static_cast<long long>(expansion.digit_string.size());
     }
   }
   ReportSteps(state, steps);

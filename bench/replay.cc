@@ -12,18 +12,11 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+#include "output/record_items.h"
 
-// The lengths of the items that make up one line, its CR LF not included.
-std::vector<size_t> ItemsOf(std::string_view line) {
-  auto starts = [&](std::string_view prefix) { return line.substr(0, prefix.size()) == prefix; };
-  if (line.empty()) return {};
-  if (starts("BaSH ARiUMHSHS:")) return {15, line.size() - 15};
-  if (starts("KLaSMA = ")) return {9, 4, 1, 4};
-  if (starts("PlHuos cvfIvn periOdoy ")) return {23, 4};
-  if (starts("H perIodos aytoY")) return {50, line.size() - 50};
-  return {line.size()};
-}
+using periodos::ItemsOf;
+
+namespace {
 
 bool WriteAll(int fd, const char* data, size_t size) {
   return write(fd, data, size) == static_cast<ssize_t>(size);

@@ -1,5 +1,10 @@
 #include "console/clock.h"
 
+#include <algorithm>
+#include <ctime>
+
+#include "console/signals.h"
+
 namespace periodos {
 
 namespace {
@@ -8,6 +13,17 @@ constexpr __int128 kTickNumerator = 1193182;             // ticks ...
 constexpr __int128 kTickDenominator = 65536000000000LL;  // ... per this many nanoseconds
 
 }  // namespace
+
+int64_t RealClock::Now() {
+  timespec now;
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+void RealClock::SleepUntil(int64_t ns) {
+  int64_t timeout = std::max<int64_t>(0, ns - Now());
+  if (WaitReadable(-1, timeout) == WaitResult::kInterrupted) interrupts_.Service();
+}
 
 int64_t TickAt(int64_t ns) {
   return static_cast<int64_t>(ns * kTickNumerator / kTickDenominator);

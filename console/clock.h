@@ -3,9 +3,14 @@
 
 #include <cstdint>
 
+#include "console/interrupts.h"
+
 namespace periodos {
 
 inline constexpr double kTicksPerSecond = 18.20648193359375;  // 1193182 / 65536 exactly
+
+// A deadline that never comes.
+inline constexpr int64_t kForever = INT64_MAX;
 
 class Clock {
  public:
@@ -14,6 +19,17 @@ class Clock {
   virtual int64_t Now() = 0;
   // Sleeps until Now() reaches `ns`, or earlier when something needs attention.
   virtual void SleepUntil(int64_t ns) = 0;
+};
+
+// The monotonic clock of the machine; a signal that cuts a sleep short is dealt with at once.
+class RealClock : public Clock {
+ public:
+  explicit RealClock(Interrupts& interrupts) : interrupts_(interrupts) {}
+  int64_t Now() override;
+  void SleepUntil(int64_t ns) override;
+
+ private:
+  Interrupts& interrupts_;
 };
 
 // The tick count at time `ns`.

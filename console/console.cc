@@ -1,8 +1,8 @@
 #include "console/console.h"
 
+#include "console/fatal.h"
 #include "console/format.h"
 #include "console/line_editor.h"
-#include "console/run_end.h"
 
 namespace periodos {
 
@@ -19,10 +19,12 @@ Console::Console(const ConsoleDevices& devices)
       keyboard_(devices.keyboard),
       clock_(devices.clock),
       interrupts_(devices.interrupts),
-      files_(devices.disk) {}
+      files_(devices.disk) {
+  effects_.keep_departed_rows = display_.KeepsDepartedRows();
+}
 
 void Console::ClearScreen() {
-  screen_.ClearScreen();
+  screen_.ClearScreen(&effects_);
   Refresh();
 }
 
@@ -40,43 +42,43 @@ void Console::BeforeItem() {
 
 void Console::PrintText(std::string_view text) {
   BeforeItem();
-  screen_.PrintText(text);
+  screen_.PrintText(text, &effects_);
   Refresh();
 }
 
 void Console::PrintNumber(long long value) {
   BeforeItem();
-  screen_.PrintText(NumberItem(value));
+  screen_.PrintText(NumberItem(value), &effects_);
   Refresh();
 }
 
 void Console::EndLine() {
-  screen_.EndLine();
+  screen_.EndLine(&effects_);
   Refresh();
 }
 
 void Console::TabToColumn(int n) {
-  screen_.TabToColumn(n);
+  screen_.TabToColumn(n, &effects_);
 }
 
 std::string Console::RepeatChar(int count, const std::string& text) {
   if (count < 0 || text.empty()) Fail(kBadArgument, kSiteRepeatChar);
-  return periodos::RepeatChar(count, text);
+  return std::string(static_cast<size_t>(count), text[0]);
 }
 
 void Console::Beep() {
-  screen_.AddBell();
+  ++effects_.bells;
 }
 
 void Console::PromptLine(std::string_view prompt, bool question_mark) {
-  screen_.Write(prompt);
-  if (question_mark) screen_.Write("? ");
+  screen_.Write(prompt, &effects_);
+  if (question_mark) screen_.Write("? ", &effects_);
   LineEditor editor;
   do {
     Show(true);
-  } while (!editor.Feed(keyboard_.Next(), screen_));
+  } while (!editor.Feed(keyboard_.Next(), screen_, &effects_));
   line_ = InputLine(editor.line());
-  screen_.EndLine();
+  screen_.EndLine(&effects_);
   Show(false);
 }
 
@@ -92,28 +94,35 @@ void Console::Pause(double seconds) {
 }
 
 void Console::CheckBreak() {
-  if (interrupts_.BreakRequested()) throw RunEnded{RunEnded::kBreak};
+  if (interrupts_.BreakRequested()) throw CtrlBreak{};
 }
 
 void Console::PrintErrorReport(int code, int site) {
-  screen_.EndLine();
-  screen_.Write("Error");
-  screen_.Write(NumberItem(code));
-  screen_.Write(" at pgm-ctr:");
-  screen_.Write(NumberItem(site));
+  screen_.EndLine(&effects_);
+  screen_.Write("Error", &effects_);
+  screen_.Write(NumberItem(code), &effects_);
+  screen_.Write(" at pgm-ctr:", &effects_);
+  screen_.Write(NumberItem(site), &effects_);
 }
 
 void Console::EndRun() {
   files_.CloseAllQuietly();
-  display_.Finish(screen_);
+  display_.Finish(TakeFrame(true));
 }
 
 void Console::Refresh() {
   if (clock_.Now() >= next_frame_ns_) Show(false);
 }
 
+Frame Console::TakeFrame(bool cursor_visible) {
+  Frame frame{screen_, cursor_visible, effects_.bells, std::move(effects_.departed_rows)};
+  effects_.bells = 0;
+  effects_.departed_rows.clear();
+  return frame;
+}
+
 void Console::Show(bool cursor_visible) {
-  display_.Show(screen_, cursor_visible);
+  display_.Show(TakeFrame(cursor_visible));
   next_frame_ns_ = clock_.Now() + kFrameIntervalNs;
 }
 

@@ -1,5 +1,5 @@
 // The console of the program: screen operations with their rules, line input, pause, beep,
-// files, and the ways a run ends.
+// files, and the end of the run.
 #pragma once
 
 #include <string>
@@ -9,20 +9,11 @@
 #include "console/display.h"
 #include "console/files.h"
 #include "console/input_line.h"
+#include "console/interrupts.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 
 namespace periodos {
-
-// Where in the program a console operation failed, as the error report names it.
-enum ConsoleSite {
-  kSiteMoveCursor = 201,
-  kSiteRepeatChar,
-  kSitePause,
-};
-
-// The code for an argument outside what an operation accepts.
-inline constexpr int kBadArgument = 5;
 
 // The devices a console works with; tests hand in fakes.
 struct ConsoleDevices {
@@ -39,7 +30,6 @@ class Console {
 
   // The screen as the program sees it, whatever the display makes of it.
   const Screen& screen() const { return screen_; }
-  Screen& screen() { return screen_; }
   // The open files of the run.
   Files& files() { return files_; }
 
@@ -71,7 +61,7 @@ class Console {
   // Waits whole clock ticks without reading keys; fails with code 5 outside 0 to 86400 seconds.
   void Pause(double seconds);
 
-  // Ends the run when Ctrl-C was pressed, as a screen item would.
+  // Throws CtrlBreak when Ctrl-C was pressed, as a screen item would.
   void CheckBreak();
   // Forgets the keys typed ahead.
   void DiscardTypeAhead() { keyboard_.DiscardTypeAhead(); }
@@ -84,12 +74,15 @@ class Console {
   void BeforeItem();
   void Refresh();
   void Show(bool cursor_visible);
+  // The screen with what its output did since the last frame.
+  Frame TakeFrame(bool cursor_visible);
 
   Display& display_;
   Keyboard& keyboard_;
   Clock& clock_;
   Interrupts& interrupts_;
   Screen screen_;
+  ScreenEffects effects_;
   Files files_;
   InputLine line_;
   int64_t next_frame_ns_ = 0;

@@ -5,19 +5,19 @@
 #include <functional>
 
 #include "console/fakes.h"
-#include "console/run_end.h"
+#include "console/fatal.h"
 
 namespace periodos {
 namespace {
 
 template <typename Action>
-RunEnded EndOf(Action action) {
+FatalError FailureOf(Action action) {
   try {
     action();
-  } catch (const RunEnded& end) {
-    return end;
+  } catch (const FatalError& error) {
+    return error;
   }
-  ADD_FAILURE() << "the run did not end";
+  ADD_FAILURE() << "the run did not fail";
   return {};
 }
 
@@ -66,13 +66,12 @@ TEST(ConsoleTest, PromptIgnoresTheFitRule) {
 
 TEST(ConsoleTest, InputEndEndsTheRun) {
   FakeMachine machine("12");
-  RunEnded end = EndOf([&] { machine.console.PromptLine("? ", false); });
-  EXPECT_EQ(end.why, RunEnded::kInputEnded);
+  EXPECT_THROW(machine.console.PromptLine("? ", false), InputEnded);
 }
 
 TEST(ConsoleTest, LoneEscAtTheEndOfTheInputStillErases) {
   FakeMachine machine("12\x1b");
-  EndOf([&] { machine.console.PromptLine("", false); });
+  EXPECT_THROW(machine.console.PromptLine("", false), InputEnded);
   EXPECT_EQ(Trimmed(machine.console.screen(), 1), "");
 }
 
@@ -102,11 +101,18 @@ TEST(ConsoleTest, ZeroPauseDoesNotWait) {
   EXPECT_EQ(machine.clock.slept_ns(), 0);
 }
 
+TEST(ConsoleTest, RepeatCharUsesFirstCharacter) {
+  FakeMachine machine;
+  EXPECT_EQ(machine.console.RepeatChar(79, " "), std::string(79, ' '));
+  EXPECT_EQ(machine.console.RepeatChar(3, "xy"), "xxx");
+  EXPECT_EQ(machine.console.RepeatChar(0, "x"), "");
+}
+
 TEST(ConsoleTest, BadArgumentsFailWithCode5) {
   struct Case {
     const char* name;
     std::function<void(Console&)> action;
-    int site;
+    Site site;
   } cases[] = {
       {"row 0", [](Console& c) { c.MoveCursor(0, 1); }, kSiteMoveCursor},
       {"row 26", [](Console& c) { c.MoveCursor(26, 1); }, kSiteMoveCursor},
@@ -118,10 +124,9 @@ TEST(ConsoleTest, BadArgumentsFailWithCode5) {
   };
   for (const Case& c : cases) {
     FakeMachine machine;
-    RunEnded end = EndOf([&] { c.action(machine.console); });
-    EXPECT_EQ(end.why, RunEnded::kFatal) << c.name;
-    EXPECT_EQ(end.code, 5) << c.name;
-    EXPECT_EQ(end.site, c.site) << c.name;
+    FatalError error = FailureOf([&] { c.action(machine.console); });
+    EXPECT_EQ(error.code, 5) << c.name;
+    EXPECT_EQ(error.site, c.site) << c.name;
   }
   FakeMachine machine;
   machine.console.MoveCursor(25, 80);
@@ -134,10 +139,9 @@ TEST(ConsoleTest, BreakEndsTheRunAtTheNextItemOnly) {
   machine.console.EndLine();
   machine.console.PromptLine("? ", false);  // no effect while keys are awaited
   machine.console.Pause(1);                 // nor during a pause
-  RunEnded end = EndOf([&] { machine.console.PrintText("x"); });
-  EXPECT_EQ(end.why, RunEnded::kBreak);
+  EXPECT_THROW(machine.console.PrintText("x"), CtrlBreak);
   EXPECT_EQ(machine.console.screen().Row(3).find('x'), std::string::npos);
-  EXPECT_EQ(EndOf([&] { machine.console.PrintNumber(1); }).why, RunEnded::kBreak);
+  EXPECT_THROW(machine.console.PrintNumber(1), CtrlBreak);
 }
 
 TEST(ConsoleTest, ErrorReportRow) {
@@ -160,7 +164,7 @@ TEST(ConsoleTest, EndRunClosesFilesAndShowsTheCursor) {
   FakeMachine machine;
   machine.console.files().OpenOutput(2, "x.txt");
   machine.console.EndRun();
-  EXPECT_FALSE(machine.console.files().AnyOpen());
+  EXPECT_EQ(machine.disk.OpenHandles(), 0);
   EXPECT_TRUE(machine.display.cursor_shown_at_finish);
 }
 

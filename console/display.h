@@ -1,18 +1,30 @@
 // Where the screen is shown: a real terminal, a plain transcript, or a test's fake.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "console/screen.h"
 
 namespace periodos {
 
+// One picture for the display: the screen, the cursor, and what happened since the last one.
+struct Frame {
+  const Screen& screen;
+  bool cursor_visible = false;
+  int bells = 0;                           // bells to ring now
+  std::vector<std::string> departed_rows;  // rows that left the screen since the last frame
+};
+
 class Display {
  public:
   virtual ~Display() = default;
-  // Shows the screen as it stands, with the bells it asked for; the cursor only when
-  // `cursor_visible`.
-  virtual void Show(Screen& screen, bool cursor_visible) = 0;
+  // True when the display wants the rows that leave the screen.
+  virtual bool KeepsDepartedRows() const { return false; }
+  // Shows the frame.
+  virtual void Show(const Frame& frame) = 0;
   // The last frame of the run: the screen stays, the cursor is shown where it stands.
-  virtual void Finish(Screen& screen) = 0;
+  virtual void Finish(const Frame& frame) = 0;
   // The terminal is handed to the shell while the program is suspended, and taken back.
   virtual void Suspend() {}
   virtual void Resume() {}
@@ -20,14 +32,8 @@ class Display {
   virtual void Resized() {}
 };
 
-// Things that happen beside the program's sequence: Ctrl-C, suspension, resizing, termination.
-class Interrupts {
- public:
-  virtual ~Interrupts() = default;
-  // True once Ctrl-C has been pressed.
-  virtual bool BreakRequested() = 0;
-  // Deals with a suspension or resize that came meanwhile; throws RunEnded on termination.
-  virtual void Service() = 0;
-};
+// Writes all of `bytes` to the display's descriptor, waiting while it cannot take them; fails
+// with a device error when the system refuses them.
+void SendToDisplay(int fd, const std::string& bytes);
 
 }  // namespace periodos

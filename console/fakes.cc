@@ -1,5 +1,9 @@
 #include "console/fakes.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 
@@ -8,6 +12,17 @@ namespace periodos {
 std::string Trimmed(const Screen& screen, int row) {
   std::string text = screen.Row(row);
   return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+Pty::Pty() {
+  master = posix_openpt(O_RDWR | O_NOCTTY);
+  if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
+  terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+}
+
+Pty::~Pty() {
+  if (terminal >= 0) close(terminal);
+  if (master >= 0) close(master);
 }
 
 void FakeClock::SleepUntil(int64_t ns) {
@@ -31,14 +46,14 @@ int ScriptedBytes::Read(int64_t deadline_ns) {
   return kTimedOut;
 }
 
-void RecordingDisplay::Show(Screen& screen, bool cursor_visible) {
-  bells += screen.TakeBells();
-  frames.push_back(screen);
-  if (cursor_visible) prompts.push_back(screen);
+void RecordingDisplay::Show(const Frame& frame) {
+  bells += frame.bells;
+  frames.push_back(frame.screen);
+  if (frame.cursor_visible) prompts.push_back(frame.screen);
 }
 
-void RecordingDisplay::Finish(Screen& screen) {
-  bells += screen.TakeBells();
+void RecordingDisplay::Finish(const Frame& frame) {
+  bells += frame.bells;
   finished = true;
   cursor_shown_at_finish = true;
 }
@@ -75,6 +90,7 @@ int FakeDisk::Write(int handle, std::string_view bytes, size_t* written) {
     return ENOSPC;
   }
   ++writes;
+  write_sizes.push_back(bytes.size());
   Handle& open = handles_.at(handle);
   std::string& file = files[open.name];
   file.replace(open.position, bytes.size(), bytes);

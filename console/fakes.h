@@ -10,6 +10,7 @@
 #include "console/console.h"
 #include "console/display.h"
 #include "console/files.h"
+#include "console/interrupts.h"
 #include "console/keyboard.h"
 
 namespace periodos {
@@ -46,11 +47,11 @@ class ScriptedBytes : public ByteSource {
   std::vector<Later> later_;
 };
 
-// Keeps a copy of the screen at every wait for a key.
+// Keeps a copy of the screen at every frame and at every wait for a key.
 class RecordingDisplay : public Display {
  public:
-  void Show(Screen& screen, bool cursor_visible) override;
-  void Finish(Screen& screen) override;
+  void Show(const Frame& frame) override;
+  void Finish(const Frame& frame) override;
   std::vector<Screen> prompts;  // the screen each time a key was awaited
   std::vector<Screen> frames;   // the screen at every frame
   int bells = 0;
@@ -74,9 +75,13 @@ class FakeDisk : public Disk {
   int CutHere(int handle) override;
   int Close(int handle) override;
 
+  // How many files are open now.
+  int OpenHandles() const { return static_cast<int>(handles_.size()); }
+
   std::map<std::string, std::string> files;
   std::map<std::string, int> open_errors;  // errno that opening this name gives
   long long writes = 0;
+  std::vector<size_t> write_sizes;   // of every write, in order
   long long fail_after_writes = -1;  // this many writes succeed, the next ones store nothing
   int open_count = 0;
   int most_open = 0;
@@ -89,6 +94,14 @@ class FakeDisk : public Disk {
   int Open(const std::string& name, int* handle);
   std::map<int, Handle> handles_;
   int next_handle_ = 3;
+};
+
+// A pseudo-terminal pair for tests of terminal modes; not the controlling terminal.
+struct Pty {
+  Pty();
+  ~Pty();
+  int master = -1;
+  int terminal = -1;  // the side that the program would read and draw on
 };
 
 // A row of the screen without its trailing spaces.

@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "console/format.h"
-#include "console/run_end.h"
 
 namespace periodos {
 
@@ -70,39 +69,11 @@ int RealDisk::Close(int handle) {
   return ErrnoOr(close(handle));
 }
 
-int ErrorCodeFor(int error_number) {
-  switch (error_number) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return kDiskFull;
-    case EISDIR:
-    case EACCES:
-    case EPERM:
-    case ETXTBSY:
-      return 75;
-    case ENOENT:
-    case ENOTDIR:
-      return 76;
-    case EMFILE:
-    case ENFILE:
-      return 67;
-    case EROFS:
-      return 70;
-    case ENOMEM:
-      return 7;
-    case EIO:
-    case ENXIO:
-    case ENODEV:
-      return 57;
-    default:
-      return 51;
-  }
-}
-
 void Files::OpenReadWrite(int number, const std::string& name) {
   int handle;
-  if (int error = disk_.OpenReadWrite(name, &handle)) Fail(ErrorCodeFor(error), kSiteOpenReadWrite);
+  if (int error = disk_.OpenReadWrite(name, &handle)) {
+    Fail(ErrorCodeFor(error), kSiteOpenReadWrite);
+  }
   open_[number] = {handle, false};
 }
 
@@ -131,20 +102,22 @@ void Files::WriteLineEnd(int number) {
   Write(number, "\r\n", kSiteWriteLineEnd);
 }
 
-int Files::HandleOf(int number, int site) {
+int Files::HandleOf(int number, Site site) {
   auto it = open_.find(number);
-  if (it == open_.end()) Fail(51, site);
+  // A file number that is not open is the system's "bad file number", which has no code of
+  // its own in the report.
+  if (it == open_.end()) Fail(kFileSystemError, site);
   return it->second.handle;
 }
 
-void Files::Write(int number, std::string_view bytes, int site) {
+void Files::Write(int number, std::string_view bytes, Site site) {
   size_t written = 0;
   int error = disk_.Write(HandleOf(number, site), bytes, &written);
   if (error) Fail(ErrorCodeFor(error), site);
   if (written < bytes.size()) Fail(kDiskFull, site);
 }
 
-void Files::CloseAll() {
+int Files::CloseEach() {
   int first_error = 0;
   for (const auto& [number, file] : open_) {
     int error = file.output ? disk_.CutHere(file.handle) : 0;
@@ -152,15 +125,11 @@ void Files::CloseAll() {
     if (!first_error) first_error = error ? error : closed;
   }
   open_.clear();
-  if (first_error) Fail(ErrorCodeFor(first_error), kSiteCloseAll);
+  return first_error;
 }
 
-void Files::CloseAllQuietly() {
-  for (const auto& [number, file] : open_) {
-    if (file.output) disk_.CutHere(file.handle);
-    disk_.Close(file.handle);
-  }
-  open_.clear();
+void Files::CloseAll() {
+  if (int error = CloseEach()) Fail(ErrorCodeFor(error), kSiteCloseAll);
 }
 
 }  // namespace periodos

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/fatal.h"
+
 namespace periodos {
 
 // The file calls the program makes. Each returns 0 or the errno of the failure.
@@ -35,23 +37,7 @@ class RealDisk : public Disk {
   int Close(int handle) override;
 };
 
-// The error code that the report shows for a system error number.
-int ErrorCodeFor(int error_number);
-// The code for a write that stored fewer bytes than it was handed.
-inline constexpr int kDiskFull = 61;
-
-// Where in the program a file operation failed, as the error report names it.
-enum FileSite {
-  kSiteOpenReadWrite = 101,
-  kSiteFileLength,
-  kSiteOpenOutput,
-  kSiteWriteText,
-  kSiteWriteNumber,
-  kSiteWriteLineEnd,
-  kSiteCloseAll,
-};
-
-// Files known by small numbers. Every failure throws RunEnded with its code.
+// Files known by small numbers. Every failure throws FatalError with its code and site.
 class Files {
  public:
   explicit Files(Disk& disk) : disk_(disk) {}
@@ -65,16 +51,17 @@ class Files {
   // Cuts each output file at its write position and closes every file.
   void CloseAll();
   // CloseAll for a run that is already ending: every file is closed, failures are not reported.
-  void CloseAllQuietly();
-  bool AnyOpen() const { return !open_.empty(); }
+  void CloseAllQuietly() { CloseEach(); }
 
  private:
   struct OpenFile {
     int handle;
     bool output;
   };
-  int HandleOf(int number, int site);
-  void Write(int number, std::string_view bytes, int site);
+  int HandleOf(int number, Site site);
+  void Write(int number, std::string_view bytes, Site site);
+  // Closes every file; the errno of the first failure, or 0.
+  int CloseEach();
 
   Disk& disk_;
   std::map<int, OpenFile> open_;

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "console/run_end.h"
+#include "console/fatal.h"
 
 namespace periodos {
 namespace {
@@ -31,16 +31,20 @@ class FilesTest : public testing::Test {
     std::ifstream in(Path(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
-  // The code of the RunEnded that `action` throws, or 0 when it throws none.
+  // The code of the FatalError that `action` throws, or 0 when it throws none.
   template <typename Action>
   static int CodeOf(Action action) {
     try {
       action();
-    } catch (const RunEnded& end) {
-      EXPECT_EQ(end.why, RunEnded::kFatal);
-      return end.code;
+    } catch (const FatalError& error) {
+      return error.code;
     }
     return 0;
+  }
+
+  // True when no file number is open: every number is then reported as unopened.
+  bool NothingOpen() {
+    return CodeOf([&] { files_.FileLength(2); }) == kFileSystemError;
   }
 
   fs::path dir_;
@@ -56,7 +60,7 @@ TEST_F(FilesTest, WritesItemsExactly) {
   files_.WriteNumber(2, -12);
   files_.CloseAll();
   EXPECT_EQ(Contents("a.txt"), "BaSH ARiUMHSHS: 7 \r\n-12 ");
-  EXPECT_FALSE(files_.AnyOpen());
+  EXPECT_TRUE(NothingOpen());
 }
 
 TEST_F(FilesTest, OpenOutputTruncates) {
@@ -87,7 +91,7 @@ TEST_F(FilesTest, RealFailuresGiveTheirCodes) {
   EXPECT_EQ(CodeOf([&] { files_.OpenReadWrite(2, Path("0007_02.txt")); }), 75);
   EXPECT_EQ(CodeOf([&] { files_.OpenOutput(2, Path("nowhere/x.txt")); }), 76);
   EXPECT_EQ(CodeOf([&] { files_.OpenReadWrite(2, Path("nowhere/x.txt")); }), 76);
-  EXPECT_FALSE(files_.AnyOpen());
+  EXPECT_TRUE(NothingOpen());
 }
 
 TEST_F(FilesTest, FullDiskGives61AndReportsItsSite) {
@@ -96,12 +100,12 @@ TEST_F(FilesTest, FullDiskGives61AndReportsItsSite) {
   try {
     files_.WriteText(2, "abc");
     FAIL() << "the write to a full disk succeeded";
-  } catch (const RunEnded& end) {
-    EXPECT_EQ(end.code, 61);
-    EXPECT_EQ(end.site, kSiteWriteText);
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.code, 61);
+    EXPECT_EQ(error.site, kSiteWriteText);
   }
   files_.CloseAllQuietly();
-  EXPECT_FALSE(files_.AnyOpen());
+  EXPECT_TRUE(NothingOpen());
 }
 
 TEST(ErrorCodeTest, SystemErrorsMapToReportCodes) {

@@ -28,10 +28,6 @@ std::string FormatField4(long long value) {
   return std::string(4 - digits.size(), ' ') + digits;
 }
 
-std::string RepeatChar(int count, const std::string& text) {
-  return std::string(static_cast<size_t>(count), text[0]);
-}
-
 double RoundHalfEven(double value) {
   double below = std::floor(value);
   double fraction = value - below;

@@ -14,10 +14,6 @@ std::string NumberItem(long long value);
 // The value right-aligned in four characters; wider values become "%" digits and a space.
 std::string FormatField4(long long value);
 
-// `count` copies of the first character of `text`; the caller guarantees count >= 0 and a
-// non-empty text.
-std::string RepeatChar(int count, const std::string& text);
-
 // Nearest whole number, halves going to the even neighbour.
 double RoundHalfEven(double value);
 

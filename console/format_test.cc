@@ -30,12 +30,6 @@ TEST(FormatTest, Field4) {
   for (const Case& c : cases) EXPECT_EQ(FormatField4(c.value), c.text) << c.value;
 }
 
-TEST(FormatTest, RepeatCharUsesFirstCharacter) {
-  EXPECT_EQ(RepeatChar(79, " "), std::string(79, ' '));
-  EXPECT_EQ(RepeatChar(3, "xy"), "xxx");
-  EXPECT_EQ(RepeatChar(0, "x"), "");
-}
-
 TEST(FormatTest, RoundHalfEven) {
   struct Case {
     double in, out;

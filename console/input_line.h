@@ -11,7 +11,6 @@ class InputLine {
   explicit InputLine(std::string text) : text_(std::move(text)) {}
 
   const std::string& text() const { return text_; }
-  size_t position() const { return position_; }
 
   // The next number: decimal with an E or D exponent, or &H, &O, &Q, &B and & forms; 0 when
   // there is none. A comma after it is passed over.

@@ -68,7 +68,7 @@ TEST(ParseNumberTest, SkipsTheCommaAfterTheNumber) {
   EXPECT_EQ(line.ParseNumber(), 1);
   EXPECT_EQ(line.ParseNumber(), 2);
   EXPECT_EQ(line.ParseNumber(), 3);
-  EXPECT_EQ(line.position(), line.text().size());
+  EXPECT_EQ(line.ParseText(), "");  // nothing is left
 }
 
 TEST(ParseTextTest, Table) {

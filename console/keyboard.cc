@@ -1,10 +1,43 @@
 #include "console/keyboard.h"
 
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <vector>
 
-#include "console/run_end.h"
+#include "console/signals.h"
 
 namespace periodos {
+
+int FdByteSource::Read(int64_t deadline_ns) {
+  while (position_ == length_) {
+    if (ended_) return kEnded;
+    int64_t timeout =
+        deadline_ns == kForever ? -1 : std::max<int64_t>(0, deadline_ns - clock_.Now());
+    WaitResult waited = WaitReadable(fd_, timeout);
+    if (waited == WaitResult::kInterrupted) {
+      interrupts_.Service();
+      continue;
+    }
+    if (waited == WaitResult::kTimedOut) return kTimedOut;
+    ssize_t count = read(fd_, buffer_, sizeof buffer_);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    if (count <= 0) {
+      ended_ = true;
+      continue;
+    }
+    position_ = 0;
+    length_ = static_cast<size_t>(count);
+  }
+  return buffer_[position_++];
+}
+
+void FdByteSource::Discard() {
+  position_ = length_ = 0;
+  if (isatty(fd_)) tcflush(fd_, TCIFLUSH);
+}
 
 Key Keyboard::Next() {
   std::vector<Key> keys;
@@ -12,12 +45,14 @@ Key Keyboard::Next() {
     int64_t deadline = decoder_.Waiting() ? last_byte_ns_ + kEscapeTimeoutNs : kForever;
     int byte = bytes_.Read(deadline);
     int64_t now = clock_.Now();
-    if (byte == ByteSource::kEnded && !decoder_.Waiting()) throw RunEnded{RunEnded::kInputEnded};
+    if (byte == ByteSource::kEnded && !decoder_.Waiting()) throw InputEnded{};
     keys.clear();
     if (byte >= 0) {
       decoder_.Feed(static_cast<uint8_t>(byte), now - last_byte_ns_, keys);
       last_byte_ns_ = now;
     } else {
+      // Nothing more will come, so a lone Esc at the end of the input is complete: the
+      // decoder hears it as the timeout that would have completed it.
       decoder_.Idle(byte == ByteSource::kEnded ? kEscapeTimeoutNs : now - last_byte_ns_, keys);
     }
     ready_.insert(ready_.end(), keys.begin(), keys.end());

@@ -5,12 +5,15 @@
 #include <deque>
 
 #include "console/clock.h"
+#include "console/interrupts.h"
 #include "console/keys.h"
 
 namespace periodos {
 
-inline constexpr int64_t kForever = INT64_MAX;
+// Thrown when the piped keys run out before the run is done.
+struct InputEnded {};
 
+// The bytes that the keys arrive as.
 class ByteSource {
  public:
   static constexpr int kTimedOut = -1;
@@ -23,10 +26,29 @@ class ByteSource {
   virtual void Discard() = 0;
 };
 
+// Input bytes from a file descriptor: the terminal, or the pipe of a scripted run. A signal that
+// cuts a wait short is dealt with at once.
+class FdByteSource : public ByteSource {
+ public:
+  FdByteSource(int fd, Clock& clock, Interrupts& interrupts)
+      : fd_(fd), clock_(clock), interrupts_(interrupts) {}
+  int Read(int64_t deadline_ns) override;
+  void Discard() override;
+
+ private:
+  int fd_;
+  Clock& clock_;
+  Interrupts& interrupts_;
+  unsigned char buffer_[4096];
+  size_t position_ = 0;
+  size_t length_ = 0;
+  bool ended_ = false;
+};
+
 class Keyboard {
  public:
   Keyboard(ByteSource& bytes, Clock& clock) : bytes_(bytes), clock_(clock) {}
-  // Waits for the next key; throws RunEnded when the input has ended.
+  // Waits for the next key; throws InputEnded when the input has ended.
   Key Next();
   // Forgets the keys typed ahead and not yet read.
   void DiscardTypeAhead();

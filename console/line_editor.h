@@ -12,12 +12,13 @@ inline constexpr size_t kMaxLineLength = 255;
 
 class LineEditor {
  public:
-  // Applies one key and echoes it; returns true when the key was Enter, which ends the line.
-  bool Feed(const Key& key, Screen& screen);
+  // Applies one key and echoes it on `screen`; returns true when the key was Enter, which ends
+  // the line.
+  bool Feed(const Key& key, Screen& screen, ScreenEffects* effects = nullptr);
   const std::string& line() const { return line_; }
 
  private:
-  void EraseLast(Screen& screen);
+  void EraseLast(Screen& screen, ScreenEffects* effects);
 
   std::string line_;
 };

@@ -8,6 +8,24 @@ namespace {
 
 constexpr uint8_t kSpace = ' ';
 
+// The control codes that act on the screen instead of showing their glyph.
+enum ControlCode : uint8_t {
+  kBell = 7,
+  kTab = 9,
+  kLineFeed = 10,
+  kHome = 11,
+  kFormFeed = 12,
+  kCarriageReturn = 13,
+  kCursorRight = 28,
+  kCursorLeft = 29,
+  kCursorUp = 30,
+  kCursorDown = 31,
+};
+
+void KeepDeparted(ScreenEffects* effects, std::string row) {
+  if (effects && effects->keep_departed_rows) effects->departed_rows.push_back(std::move(row));
+}
+
 }  // namespace
 
 Screen::Screen() {
@@ -25,9 +43,9 @@ int Screen::LastUsedRow() const {
   return row;
 }
 
-void Screen::ClearScreen() {
-  if (keep_departed_) {
-    for (int row = 1; row <= LastUsedRow(); ++row) departed_.push_back(Row(row));
+void Screen::ClearScreen(ScreenEffects* effects) {
+  if (effects && effects->keep_departed_rows) {
+    for (int row = 1; row <= LastUsedRow(); ++row) KeepDeparted(effects, Row(row));
   }
   for (auto& row : cells_) row.fill(kSpace);
   MoveCursor(1, 1);
@@ -39,15 +57,15 @@ void Screen::MoveCursor(int row, int column) {
   column_ = column;
 }
 
-void Screen::Scroll() {
-  if (keep_departed_) departed_.push_back(Row(1));
+void Screen::Scroll(ScreenEffects* effects) {
+  KeepDeparted(effects, Row(1));
   std::copy(cells_.begin() + 1, cells_.begin() + kScrollBottom, cells_.begin());
   cells_[kScrollBottom - 1].fill(kSpace);
 }
 
-void Screen::EndLine() {
+void Screen::EndLine(ScreenEffects* effects) {
   if (scroll_pending_) {
-    Scroll();
+    Scroll(effects);
     scroll_pending_ = false;
     return;
   }
@@ -56,7 +74,7 @@ void Screen::EndLine() {
     ++row_;
     return;
   }
-  Scroll();
+  Scroll(effects);
   row_ = kScrollBottom;
 }
 
@@ -103,35 +121,37 @@ void Screen::CursorLeft() {
   }
 }
 
-void Screen::Put(uint8_t code) {
+void Screen::Put(uint8_t code, ScreenEffects* effects) {
   switch (code) {
-    case 7:
-      AddBell();
+    case kBell:
+      if (effects) ++effects->bells;
       return;
-    case 9:
-      for (int spaces = 8 - (EffectiveColumn() - 1) % 8; spaces > 0; --spaces) Put(kSpace);
+    case kTab:
+      for (int spaces = 8 - (EffectiveColumn() - 1) % 8; spaces > 0; --spaces) {
+        Put(kSpace, effects);
+      }
       return;
-    case 10:
-    case 13:
-      EndLine();
+    case kLineFeed:
+    case kCarriageReturn:
+      EndLine(effects);
       return;
-    case 11:
+    case kHome:
       MoveCursor(1, 1);
       return;
-    case 12:
-      ClearScreen();
+    case kFormFeed:
+      ClearScreen(effects);
       return;
-    case 28:
+    case kCursorRight:
       CursorRight();
       return;
-    case 29:
+    case kCursorLeft:
       CursorLeft();
       return;
-    case 30:
+    case kCursorUp:
       SettlePending();
       row_ = std::max(1, row_ - 1);
       return;
-    case 31:
+    case kCursorDown:
       SettlePending();
       if (row_ < kScrollBottom) ++row_;
       return;
@@ -139,42 +159,28 @@ void Screen::Put(uint8_t code) {
       break;
   }
   if (scroll_pending_) {
-    Scroll();
+    Scroll(effects);
     scroll_pending_ = false;
   }
   cells_[row_ - 1][column_ - 1] = code;
   Advance();
 }
 
-void Screen::Write(std::string_view text) {
-  for (char c : text) Put(static_cast<uint8_t>(c));
+void Screen::Write(std::string_view text, ScreenEffects* effects) {
+  for (char c : text) Put(static_cast<uint8_t>(c), effects);
 }
 
-void Screen::Fit(size_t length) {
-  if (length <= kColumns && EffectiveColumn() + length - 1 > kColumns) EndLine();
+void Screen::PrintText(std::string_view text, ScreenEffects* effects) {
+  if (text.size() <= kColumns && EffectiveColumn() + text.size() - 1 > kColumns) {
+    EndLine(effects);
+  }
+  Write(text, effects);
 }
 
-void Screen::PrintText(std::string_view text) {
-  Fit(text.size());
-  Write(text);
-}
-
-void Screen::TabToColumn(int n) {
+void Screen::TabToColumn(int n, ScreenEffects* effects) {
   int target = (n >= 1 && n <= 256) ? (n - 1) % kColumns + 1 : 1;
-  if (EffectiveColumn() > target) EndLine();
-  for (int spaces = target - EffectiveColumn(); spaces > 0; --spaces) Put(kSpace);
-}
-
-int Screen::TakeBells() {
-  int bells = bells_;
-  bells_ = 0;
-  return bells;
-}
-
-std::vector<std::string> Screen::TakeDepartedRows() {
-  std::vector<std::string> rows;
-  rows.swap(departed_);
-  return rows;
+  if (EffectiveColumn() > target) EndLine(effects);
+  for (int spaces = target - EffectiveColumn(); spaces > 0; --spaces) Put(kSpace, effects);
 }
 
 }  // namespace periodos

@@ -14,6 +14,14 @@ inline constexpr int kColumns = 80;
 // Rows 1 to kScrollBottom scroll; row 25 stays where it is.
 inline constexpr int kScrollBottom = 24;
 
+// What output does beside changing cells, for the display to act on: the bells it rings, and,
+// when asked for, the rows that leave the screen by scrolling off the top or being cleared.
+struct ScreenEffects {
+  int bells = 0;
+  bool keep_departed_rows = false;
+  std::vector<std::string> departed_rows;
+};
+
 class Screen {
  public:
   Screen();
@@ -28,39 +36,32 @@ class Screen {
   int row() const { return row_; }
   int column() const { return column_; }
   // True after a character filled column 80 of the bottom row: the scroll waits for the next
-  // output, so that a line end that follows scrolls only once.
+  // output, so that a line end that follows scrolls only once. Part of the screen's value: two
+  // screens with the same cells and cursor differ in what the next character does.
   bool scroll_pending() const { return scroll_pending_; }
   // Where a visible cursor is drawn: on the last filled cell while a scroll is pending.
   int shown_row() const { return scroll_pending_ ? pending_row_ : row_; }
   int shown_column() const { return scroll_pending_ ? kColumns : column_; }
 
+  // The operations below report what they do beside the cells to `effects`, when given.
+
   // Every cell becomes a space; cursor to row 1, column 1.
-  void ClearScreen();
+  void ClearScreen(ScreenEffects* effects = nullptr);
   // Cursor to the cell; the caller keeps row and column in range.
   void MoveCursor(int row, int column);
   // One character code at the cursor, with the control codes 7, 9-13 and 28-31 acting.
-  void Put(uint8_t code);
+  void Put(uint8_t code, ScreenEffects* effects = nullptr);
   // Every character of the text through Put, without the fit rule.
-  void Write(std::string_view text);
+  void Write(std::string_view text, ScreenEffects* effects = nullptr);
   // Cursor to column 1 of the next row, scrolling rows 1 to 24 at the bottom.
-  void EndLine();
-  // Ends the line first when an item of `length` characters would run past column 80.
-  void Fit(size_t length);
-  // The fit rule, then the text.
-  void PrintText(std::string_view text);
+  void EndLine(ScreenEffects* effects = nullptr);
+  // The fit rule, then the text: the line ends first when the text would run past column 80.
+  void PrintText(std::string_view text, ScreenEffects* effects = nullptr);
   // Spaces up to the column that `n` names, ending the line first when already past it.
-  void TabToColumn(int n);
-
-  // Bells asked for by code 7 or Beep since the last call; the display rings them.
-  int TakeBells();
-  void AddBell() { ++bells_; }
-
-  // While on, every row that scrolls off the top or is cleared away is kept for TakeDepartedRows.
-  void KeepDepartedRows(bool keep) { keep_departed_ = keep; }
-  std::vector<std::string> TakeDepartedRows();
+  void TabToColumn(int n, ScreenEffects* effects = nullptr);
 
  private:
-  void Scroll();
+  void Scroll(ScreenEffects* effects);
   void Advance();
   void SettlePending();
   void CursorRight();
@@ -72,9 +73,6 @@ class Screen {
   int column_ = 1;
   bool scroll_pending_ = false;
   int pending_row_ = kScrollBottom;
-  int bells_ = 0;
-  bool keep_departed_ = false;
-  std::vector<std::string> departed_;
 };
 
 }  // namespace periodos

@@ -196,9 +196,9 @@ TEST(ScreenTest, ControlCodeEffectsOnCells) {
   EXPECT_EQ(screen.Cell(3, 3), 8);
   screen.Put(9);
   EXPECT_EQ(screen.Row(3).substr(3, 5), "     ");
-  screen.Put(7);
-  EXPECT_EQ(screen.TakeBells(), 1);
-  EXPECT_EQ(screen.TakeBells(), 0);
+  ScreenEffects effects;
+  screen.Put(7, &effects);
+  EXPECT_EQ(effects.bells, 1);
   screen.Put(12);
   EXPECT_EQ(screen.Row(3), std::string(80, ' '));
   EXPECT_EQ(screen.row(), 1);
@@ -230,21 +230,26 @@ TEST(ScreenTest, BackspaceEchoWithPendingScroll) {
 
 TEST(ScreenTest, DepartedRowsAreKeptOnRequest) {
   Screen screen;
-  screen.KeepDepartedRows(true);
   screen.MoveCursor(24, 1);
   screen.Write("bottom");
   screen.MoveCursor(1, 1);
   screen.Write("top");
   screen.MoveCursor(24, 1);
-  screen.EndLine();
-  std::vector<std::string> rows = screen.TakeDepartedRows();
-  ASSERT_EQ(rows.size(), 1u);
-  EXPECT_EQ(rows[0].substr(0, 3), "top");
-  screen.ClearScreen();
-  rows = screen.TakeDepartedRows();
-  ASSERT_EQ(rows.size(), 23u);  // up to the last row that is not blank
-  EXPECT_EQ(rows[22].substr(0, 6), "bottom");
-  EXPECT_TRUE(screen.TakeDepartedRows().empty());
+  ScreenEffects ignored;
+  screen.EndLine(&ignored);
+  EXPECT_TRUE(ignored.departed_rows.empty());
+
+  screen.MoveCursor(1, 1);
+  screen.Write("top");
+  screen.MoveCursor(24, 1);
+  ScreenEffects kept{.keep_departed_rows = true, .departed_rows = {}};
+  screen.EndLine(&kept);
+  ASSERT_EQ(kept.departed_rows.size(), 1u);
+  EXPECT_EQ(kept.departed_rows[0].substr(0, 3), "top");
+  kept.departed_rows.clear();
+  screen.ClearScreen(&kept);
+  ASSERT_EQ(kept.departed_rows.size(), 22u);  // up to the last row that is not blank
+  EXPECT_EQ(kept.departed_rows[21].substr(0, 6), "bottom");
 }
 
 }  // namespace

@@ -2,14 +2,9 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <ctime>
-
-#include "console/run_end.h"
-#include "console/terminal.h"
 
 namespace periodos {
 
@@ -20,10 +15,6 @@ volatile sig_atomic_t g_terminate = 0;  // the signal number
 volatile sig_atomic_t g_suspend = 0;
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_continued = 0;
-
-volatile sig_atomic_t g_crash_tty_fd = -1;
-volatile sig_atomic_t g_crash_out_fd = -1;
-termios g_crash_modes;
 
 constexpr int kFlagSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGCONT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
@@ -47,14 +38,9 @@ void OnSignal(int signal_number) {
   }
 }
 
-// Only async-signal-safe calls: the program is going down as the signal says.
+// The program is going down as the signal says; only the terminal is given back first.
 void OnCrash(int signal_number) {
-  static const char kRestore[] = "\x1b[0m\x1b[?25h\r\n";
-  if (g_crash_out_fd >= 0) {
-    ssize_t ignored = write(g_crash_out_fd, kRestore, sizeof kRestore - 1);
-    (void)ignored;
-  }
-  if (g_crash_tty_fd >= 0) tcsetattr(g_crash_tty_fd, TCSANOW, &g_crash_modes);
+  RestoreTtyAfterCrash();
   signal(signal_number, SIG_DFL);
   raise(signal_number);
 }
@@ -96,16 +82,7 @@ void InstallSignalHandlers() {
   Handle(SIGPIPE, SIG_IGN);
 }
 
-void RememberModesForCrash(int fd, const termios& modes) {
-  g_crash_modes = modes;
-  g_crash_tty_fd = fd;
-}
-
-void RememberOutputForCrash(int fd) {
-  g_crash_out_fd = fd;
-}
-
-WaitResult WaitReadable(int fd, int64_t deadline_ns, Clock& clock) {
+WaitResult WaitReadable(int fd, int64_t timeout_ns) {
   sigset_t blocked = FlagSignalSet();
   sigset_t during_wait;
   sigprocmask(SIG_BLOCK, &blocked, &during_wait);
@@ -115,10 +92,9 @@ WaitResult WaitReadable(int fd, int64_t deadline_ns, Clock& clock) {
   }
   timespec timeout{};
   timespec* limit = nullptr;
-  if (deadline_ns != kForever) {
-    int64_t remaining = std::max<int64_t>(0, deadline_ns - clock.Now());
-    timeout.tv_sec = remaining / 1'000'000'000;
-    timeout.tv_nsec = remaining % 1'000'000'000;
+  if (timeout_ns >= 0) {
+    timeout.tv_sec = timeout_ns / 1'000'000'000;
+    timeout.tv_nsec = timeout_ns % 1'000'000'000;
     limit = &timeout;
   }
   pollfd poll_fd{fd, POLLIN, 0};
@@ -134,7 +110,7 @@ bool SignalInterrupts::BreakRequested() {
 }
 
 void SignalInterrupts::Service() {
-  if (g_terminate) throw RunEnded{RunEnded::kSignal, g_terminate};
+  if (g_terminate) throw Terminated{g_terminate};
   if (g_suspend) {
     g_suspend = 0;
     display_.Suspend();
@@ -151,42 +127,6 @@ void SignalInterrupts::Service() {
     g_resized = 0;
     display_.Resized();
   }
-}
-
-int64_t RealClock::Now() {
-  timespec now;
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
-
-void RealClock::SleepUntil(int64_t ns) {
-  if (WaitReadable(-1, ns, *this) == WaitResult::kInterrupted) interrupts_.Service();
-}
-
-int FdByteSource::Read(int64_t deadline_ns) {
-  while (position_ == length_) {
-    if (ended_) return kEnded;
-    WaitResult waited = WaitReadable(fd_, deadline_ns, clock_);
-    if (waited == WaitResult::kInterrupted) {
-      interrupts_.Service();
-      continue;
-    }
-    if (waited == WaitResult::kTimedOut) return kTimedOut;
-    ssize_t count = read(fd_, buffer_, sizeof buffer_);
-    if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    if (count <= 0) {
-      ended_ = true;
-      continue;
-    }
-    position_ = 0;
-    length_ = static_cast<size_t>(count);
-  }
-  return buffer_[position_++];
-}
-
-void FdByteSource::Discard() {
-  position_ = length_ = 0;
-  if (isatty(fd_)) tcflush(fd_, TCIFLUSH);
 }
 
 }  // namespace periodos

@@ -1,144 +1,82 @@
 #include "console/terminal.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
-#include "console/run_end.h"
+#include "console/fakes.h"
 
 namespace periodos {
 namespace {
 
-TEST(FrameRendererTest, FirstFrameClearsAndDrawsEveryRow) {
-  Screen screen;
-  screen.Write("abc");
-  FrameRenderer renderer;
-  renderer.Invalidate({25, 80});
-  std::string frame = renderer.Render(screen, false, 0);
-  EXPECT_EQ(frame.rfind("\x1b[?25l\x1b[0;37;40m\x1b[2J\x1b[1;1Habc", 0), 0u);
-  for (int row = 1; row <= 25; ++row) {
-    EXPECT_NE(frame.find("\x1b[" + std::to_string(row) + ";1H"), std::string::npos) << row;
+// What the terminal side of the pty has been sent so far.
+std::string Sent(const Pty& pty) {
+  std::string bytes;
+  pollfd ready{pty.master, POLLIN, 0};
+  while (poll(&ready, 1, 200) == 1) {
+    char buffer[4096];
+    ssize_t length = read(pty.master, buffer, sizeof buffer);
+    if (length <= 0) break;
+    bytes.append(buffer, length);
   }
-  EXPECT_EQ(frame.substr(frame.size() - 6), "\x1b[1;4H");  // the cursor, left hidden
+  return bytes;
 }
 
-TEST(FrameRendererTest, LaterFramesSendOnlyChangedRows) {
-  Screen screen;
-  FrameRenderer renderer;
-  renderer.Invalidate({25, 80});
-  renderer.Render(screen, false, 0);
-  EXPECT_EQ(renderer.Render(screen, false, 0), "");  // nothing changed, nothing sent
-  screen.MoveCursor(7, 1);
-  screen.Write("x");
-  EXPECT_EQ(renderer.Render(screen, true, 0),
-            "\x1b[?25l\x1b[7;1Hx" + std::string(79, ' ') + "\x1b[7;2H\x1b[?25h");
-  EXPECT_EQ(renderer.Render(screen, true, 1), "\x1b[?25l\a\x1b[7;2H\x1b[?25h");
-}
-
-TEST(FrameRendererTest, ControlCodesBecomeGlyphs) {
-  Screen screen;
-  screen.Put(27);  // a typed Esc byte can never reach the terminal as a control
-  screen.Put(0x80);
-  FrameRenderer renderer;
-  renderer.Invalidate({25, 80});
-  std::string frame = renderer.Render(screen, false, 0);
-  EXPECT_NE(frame.find("\x1b[1;1H\u2190\u00C7 "), std::string::npos);
-  size_t escapes = 0;
-  for (char c : frame) escapes += c == 27;
-  EXPECT_EQ(escapes, 1u + 1u + 1u + 25u + 1u);  // hide, colours, clear, rows, cursor
-}
-
-TEST(FrameRendererTest, SmallTerminalShowsTheCornerAroundTheCursor) {
-  EXPECT_EQ(FrameRenderer::ViewTop(1, 25), 1);
-  EXPECT_EQ(FrameRenderer::ViewTop(24, 40), 1);
-  EXPECT_EQ(FrameRenderer::ViewTop(10, 20), 1);
-  EXPECT_EQ(FrameRenderer::ViewTop(24, 20), 5);
-  EXPECT_EQ(FrameRenderer::ViewTop(25, 20), 6);
-  EXPECT_EQ(FrameRenderer::ViewTop(24, 1), 24);
-
-  Screen screen;
-  screen.MoveCursor(24, 1);
-  screen.Write(std::string(70, 'z'));
-  FrameRenderer renderer;
-  renderer.Invalidate({20, 60});
-  std::string frame = renderer.Render(screen, true, 0);
-  EXPECT_NE(frame.find("\x1b[20;1H" + std::string(60, 'z') + "\x1b"), std::string::npos);
-  EXPECT_EQ(frame.find("\x1b[21;1H"), std::string::npos);
-  EXPECT_EQ(frame.substr(frame.size() - 14), "\x1b[20;60H\x1b[?25h");
-}
-
-TEST(TtyModesTest, RawWhileRunningAndGivenBackAfter) {
-  int master = posix_openpt(O_RDWR | O_NOCTTY);
-  ASSERT_GE(master, 0);
-  ASSERT_EQ(grantpt(master), 0);
-  ASSERT_EQ(unlockpt(master), 0);
-  int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
-  ASSERT_GE(terminal, 0);
-  termios before;
-  tcgetattr(terminal, &before);
-  {
-    TtyModes modes(terminal);
-    modes.EnterRaw();
-    termios raw;
-    tcgetattr(terminal, &raw);
-    EXPECT_FALSE(raw.c_lflag & ICANON);
-    EXPECT_FALSE(raw.c_lflag & ECHO);
-    EXPECT_FALSE(raw.c_iflag & ICRNL);
-    EXPECT_FALSE(raw.c_iflag & IXON);
-    EXPECT_TRUE(raw.c_lflag & ISIG);  // Ctrl-C, Ctrl-Z and Ctrl-\ still signal
-    EXPECT_EQ(raw.c_cc[VMIN], 1);
+class TerminalTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_GE(pty.terminal, 0);
+    winsize size{25, 80, 0, 0};
+    ioctl(pty.terminal, TIOCSWINSZ, &size);
+    // Raw, so that the bytes come through as they were sent.
+    termios modes;
+    tcgetattr(pty.terminal, &modes);
+    cfmakeraw(&modes);
+    tcsetattr(pty.terminal, TCSANOW, &modes);
+    screen.Write("periodos");
   }
-  termios after;
-  tcgetattr(terminal, &after);
-  EXPECT_EQ(after.c_lflag, before.c_lflag);
-  EXPECT_EQ(after.c_iflag, before.c_iflag);
-  close(terminal);
-  close(master);
-}
-
-TEST(TranscriptTest, LinesArePlainText) {
-  EXPECT_EQ(TranscriptLine("abc   "), "abc\n");
-  EXPECT_EQ(TranscriptLine("      "), "\n");
-  EXPECT_EQ(TranscriptLine(std::string("a\x1b", 2)), "a\u2190\n");
-}
-
-TEST(TranscriptTest, WritesDepartedRowsThenTheScreen) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
+  Pty pty;
   Screen screen;
-  screen.KeepDepartedRows(true);
-  Transcript transcript(fds[1]);
-  screen.Write("first");
-  screen.ClearScreen();
-  screen.Write("second");
-  transcript.Show(screen, false);
-  screen.EndLine();
-  screen.Write("third");
-  transcript.Finish(screen);
-  close(fds[1]);
-  char buffer[256];
-  ssize_t length = read(fds[0], buffer, sizeof buffer);
-  close(fds[0]);
-  EXPECT_EQ(std::string(buffer, length > 0 ? length : 0), "first\nsecond\nthird\n");
+};
+
+TEST_F(TerminalTest, SizeOfTheTerminal) {
+  winsize size{20, 60, 0, 0};
+  ioctl(pty.terminal, TIOCSWINSZ, &size);
+  TerminalSize got = QueryTerminalSize(pty.terminal);
+  EXPECT_EQ(got.rows, 20);
+  EXPECT_EQ(got.columns, 60);
+  got = QueryTerminalSize(-1);
+  EXPECT_EQ(got.rows, 25);
+  EXPECT_EQ(got.columns, 80);
 }
 
-TEST(TranscriptTest, FailedOutputEndsTheRun) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  close(fds[0]);
-  signal(SIGPIPE, SIG_IGN);
-  Screen screen;
-  screen.Write("x");
-  Transcript transcript(fds[1]);
-  try {
-    transcript.Finish(screen);
-    FAIL() << "writing to a closed pipe succeeded";
-  } catch (const RunEnded& end) {
-    EXPECT_EQ(end.why, RunEnded::kFatal);
-    EXPECT_EQ(end.site, kSiteDisplay);
-  }
-  close(fds[1]);
+TEST_F(TerminalTest, ResumeAndResizeRedrawTheLastScreen) {
+  Terminal terminal(pty.terminal);
+  terminal.Show({screen, false, 0, {}});
+  std::string first = Sent(pty);
+  ASSERT_NE(first.find("\x1b[2J\x1b[1;1Hperiodos"), std::string::npos);
+
+  terminal.Suspend();  // the shell gets a visible cursor in its normal colours
+  EXPECT_EQ(Sent(pty), "\x1b[0m\x1b[?25h");
+  terminal.Resume();
+  EXPECT_EQ(Sent(pty), first);
+
+  winsize size{20, 60, 0, 0};
+  ioctl(pty.terminal, TIOCSWINSZ, &size);
+  terminal.Resized();
+  std::string redrawn = Sent(pty);
+  EXPECT_NE(redrawn.find("\x1b[2J\x1b[1;1Hperiodos"), std::string::npos);
+  EXPECT_EQ(redrawn.find("\x1b[21;1H"), std::string::npos);  // only the rows that fit
+}
+
+TEST_F(TerminalTest, FinishLeavesTheCursorShown) {
+  Terminal terminal(pty.terminal);
+  terminal.Show({screen, false, 0, {}});
+  Sent(pty);
+  terminal.Finish({screen, true, 0, {}});
+  EXPECT_EQ(Sent(pty), "\x1b[?25l\x1b[1;9H\x1b[?25h\x1b[0m\x1b[?25h");
 }
 
 }  // namespace

@@ -7,19 +7,24 @@
 #include "console/console.h"
 #include "console/signals.h"
 #include "console/terminal.h"
-#include "driver/program.h"
+#include "console/transcript.h"
+#include "console/tty_modes.h"
+#include "driver/exit.h"
 
 using namespace periodos;
 
 int main() {
   InstallSignalHandlers();
   bool output_is_terminal = isatty(STDOUT_FILENO);
+  // With piped keys and the screen on a terminal, that terminal still goes raw: whatever is
+  // typed at it meanwhile must not be echoed over the screen.
   int keyboard_terminal =
       isatty(STDIN_FILENO) ? STDIN_FILENO : (output_is_terminal ? STDOUT_FILENO : -1);
   TtyModes modes(keyboard_terminal);
   std::unique_ptr<Display> display;
   if (output_is_terminal) {
     display = std::make_unique<Terminal>(STDOUT_FILENO);
+    ShowCursorAfterCrash(STDOUT_FILENO);
   } else {
     display = std::make_unique<Transcript>(STDOUT_FILENO);
   }
@@ -29,19 +34,18 @@ int main() {
   Keyboard keyboard(bytes, clock);
   RealDisk disk;
   Console console({*display, keyboard, clock, interrupts, disk});
-  console.screen().KeepDepartedRows(!output_is_terminal);
-  auto engine = std::make_unique<EngineState>();
+  auto expander = std::make_unique<Expander>();
 
   modes.EnterRaw();
-  Ending ending = RunToEnd(console, *engine);
+  Exit exit = ExitAfterRun(console, *expander);
   modes.Restore();
 
-  if (ending.status == Ending::kInputEnded) {
+  if (exit.status == Exit::kInputEnded) {
     std::fputs("periodos: the input ended before the run was complete\n", stderr);
   }
-  if (ending.signal) {
-    std::signal(ending.signal, SIG_DFL);
-    std::raise(ending.signal);
+  if (exit.signal) {
+    std::signal(exit.signal, SIG_DFL);
+    std::raise(exit.signal);
   }
-  return ending.status;
+  return exit.status;
 }

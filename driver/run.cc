@@ -5,6 +5,7 @@
 #include "output/progress.h"
 #include "output/record.h"
 #include "output/result_file.h"
+#include "output/results_present.h"
 
 namespace periodos {
 
@@ -13,53 +14,56 @@ namespace {
 constexpr int kFirstBase = 2;
 constexpr int kLastBase = 10;
 
-// One start of the run; false when results were found present and the run must start again.
-bool RunOnce(Console& console, EngineState& engine, RunState& run) {
-  TitleScreen(console);
-  TheoryPage(console, engine.remainder_table);
-  InstructionPage(console);
-  run.denominator = EnterDenominator(console);
-  for (run.base = kFirstBase; run.base <= kLastBase; ++run.base) {
-    run.result_file_name = MakeResultFileName(run.denominator, run.base);
-    if (ResultsPresent(console, run.result_file_name)) {
-      ReportResultsPresent(console);
-      return false;
-    }
-    BeginResultFile(console, run.result_file_name, run.base);
-    engine.expander.BeginBase(run.denominator, run.base);
-    int numerator_limit = run.denominator - 1;
-    for (run.numerator = 1; run.numerator <= numerator_limit; ++run.numerator) {
-      WorkNumerator(console, engine, run);
-    }
-    EndOfBase(console, run.result_file_name);
-  }
-  return true;
-}
-
 }  // namespace
 
-void RunProgram(Console& console, EngineState& engine) {
-  RunState run;
-  while (!RunOnce(console, engine, run)) console.CheckBreak();
+void Run(Console& console, Expander& expander) {
+  DriverState state;
+  for (;;) {
+    TitleScreen(console);
+    TheoryPage(console, expander);
+    InstructionPage(console);
+    state.denominator = EnterDenominator(console);
+    if (BaseLoop(console, expander, state) == BaseLoopEnd::kAllBases) break;
+    // The Restart: a Ctrl-C pressed meanwhile ends the run here, as a screen item would.
+    console.CheckBreak();
+  }
   console.PrintText("TElos");
   console.EndLine();
 }
 
-void WorkNumerator(Console& console, EngineState& engine, const RunState& run) {
-  Files& files = console.files();
-  WriteFractionStart(files, run.numerator, run.denominator);
-  ShowProgressStart(console, run.numerator, run.denominator);
-  FractionDigits fraction = engine.expander.Expand(run.numerator);
-  if (run.numerator == 1) {
-    StoreFirstPeriod(fraction.digit_string, fraction.period_length, engine.remainder_table,
-                     run.denominator, engine.first_period);
+BaseLoopEnd BaseLoop(Console& console, Expander& expander, DriverState& state) {
+  for (state.base = kFirstBase; state.base <= kLastBase; ++state.base) {
+    state.result_file_name = MakeResultFileName(state.denominator, state.base);
+    if (ResultsPresent(console.files(), state.result_file_name)) {
+      ReportResultsPresent(console);
+      return BaseLoopEnd::kRestart;
+    }
+    BeginResultFile(console.files(), state.result_file_name, state.base);
+    NumeratorLoop(console, expander, state);
+    EndOfBase(console, state.result_file_name);
   }
-  bool terminating = fraction.remainder == 0;
-  ShowProgressEnd(console, terminating, fraction.period_length);
-  WriteFractionDigits(files, terminating, fraction.period_length, fraction.digit_string);
-  std::optional<int> position = FindPeriodPositions(run.numerator, fraction.digit_string,
-                                                    fraction.remainder, engine.first_period);
-  if (position) WriteRotationLines(files, *position);
+  return BaseLoopEnd::kAllBases;
+}
+
+void NumeratorLoop(Console& console, Expander& expander, DriverState& state) {
+  expander.BeginBase(state.denominator, state.base);
+  int numerator_limit = state.denominator - 1;
+  for (state.numerator = 1; state.numerator <= numerator_limit; ++state.numerator) {
+    WorkNumerator(console, expander, state);
+  }
+}
+
+void WorkNumerator(Console& console, Expander& expander, const DriverState& state) {
+  Files& files = console.files();
+  WriteFractionStart(files, state.numerator, state.denominator);
+  ShowProgressStart(console, state.numerator, state.denominator);
+  Expansion fraction = expander.ExpandFraction(state.numerator);
+  if (state.numerator == 1) expander.StoreFirstPeriod(fraction);
+  ShowProgressEnd(console, fraction.terminating(), fraction.period_length);
+  WriteFractionDigits(files, fraction.terminating(), fraction.period_length, fraction.digit_string);
+  if (auto position = expander.FindPeriodPositions(state.numerator, fraction)) {
+    WriteRotationLines(files, *position);
+  }
 }
 
 void EndOfBase(Console& console, const std::string& result_file_name) {

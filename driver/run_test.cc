@@ -5,11 +5,11 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <numeric>
 #include <sstream>
 
 #include "console/fakes.h"
-#include "driver/program.h"
+#include "driver/exit.h"
+#include "engine/number_model.h"
 #include "output/result_file.h"
 
 namespace periodos {
@@ -22,9 +22,9 @@ std::string KeysFor(int denominator, int bases = 9) {
   return keys;
 }
 
-Ending Play(FakeMachine& machine) {
-  auto engine = std::make_unique<EngineState>();
-  return RunToEnd(machine.console, *engine);
+Exit Play(FakeMachine& machine) {
+  auto expander = std::make_unique<Expander>();
+  return ExitAfterRun(machine.console, *expander);
 }
 
 std::string Fixture(const std::string& name) {
@@ -45,16 +45,16 @@ std::vector<std::string> Lines(const std::string& file) {
 // The result file of one base, made by the driver's own steps.
 std::string OneBase(int denominator, int base, int last_numerator = -1) {
   FakeMachine machine;
-  auto engine = std::make_unique<EngineState>();
-  RunState run{denominator, base, 0, MakeResultFileName(denominator, base)};
-  BeginResultFile(machine.console, run.result_file_name, base);
-  engine->expander.BeginBase(denominator, base);
+  auto expander = std::make_unique<Expander>();
+  DriverState state{denominator, base, 0, MakeResultFileName(denominator, base)};
+  BeginResultFile(machine.console.files(), state.result_file_name, base);
+  expander->BeginBase(denominator, base);
   if (last_numerator < 0) last_numerator = denominator - 1;
-  for (run.numerator = 1; run.numerator <= last_numerator; ++run.numerator) {
-    WorkNumerator(machine.console, *engine, run);
+  for (state.numerator = 1; state.numerator <= last_numerator; ++state.numerator) {
+    WorkNumerator(machine.console, *expander, state);
   }
   machine.console.files().CloseAll();
-  return machine.disk.files[run.result_file_name];
+  return machine.disk.files[state.result_file_name];
 }
 
 TEST(RunTest, WorkedResultFilesByteForByte) {
@@ -64,9 +64,9 @@ TEST(RunTest, WorkedResultFilesByteForByte) {
 
 TEST(RunTest, WholeRunWritesNineFilesAndEndsWithTElos) {
   FakeMachine machine(KeysFor(7));
-  Ending ending = Play(machine);
-  EXPECT_EQ(ending.status, Ending::kFinished);
-  EXPECT_EQ(ending.signal, 0);
+  Exit exit = Play(machine);
+  EXPECT_EQ(exit.status, Exit::kFinished);
+  EXPECT_EQ(exit.signal, 0);
   ASSERT_EQ(machine.disk.files.size(), 9u);
   for (int base = 2; base <= 10; ++base) {
     EXPECT_EQ(Lines(machine.disk.files[MakeResultFileName(7, base)]).size() > 30, true) << base;
@@ -78,7 +78,7 @@ TEST(RunTest, WholeRunWritesNineFilesAndEndsWithTElos) {
   EXPECT_EQ(screen.row(), 24);
   EXPECT_EQ(screen.column(), 1);
   EXPECT_TRUE(machine.display.finished);
-  EXPECT_FALSE(machine.console.files().AnyOpen());
+  EXPECT_EQ(machine.disk.OpenHandles(), 0);
 }
 
 TEST(RunTest, EndOfTheFirstBaseAsShown) {
@@ -113,7 +113,7 @@ TEST(RunTest, EndOfTheFirstBaseAsShown) {
 
 TEST(RunTest, SmallestDenominatorWorksTwoNumeratorsPerBase) {
   FakeMachine machine(KeysFor(3));
-  EXPECT_EQ(Play(machine).status, Ending::kFinished);
+  EXPECT_EQ(Play(machine).status, Exit::kFinished);
   EXPECT_EQ(machine.display.prompts.size(), 4u + 9u);
   EXPECT_EQ(machine.disk.files["0003_02.txt"],
             "BaSH ARiUMHSHS: 2 \r\n"
@@ -158,48 +158,14 @@ TEST(RunTest, RecordEdgeCases) {
 }
 
 // A second model of a result file, built from number theory and string search.
-long long PowMod(long long base, long long exponent, long long modulus) {
-  long long result = 1 % modulus;
-  for (base %= modulus; exponent > 0; exponent >>= 1, base = base * base % modulus) {
-    if (exponent & 1) result = result * base % modulus;
-  }
-  return result;
-}
-
-struct Model {
-  std::string digits;
-  int period;  // 0 when terminating
-};
-
-Model Modelled(int n, int denominator, int base) {
-  int reduced = denominator / std::gcd(n, denominator);
-  int pre = 0;
-  for (int g = std::gcd(reduced, base); g > 1; g = std::gcd(reduced, base)) {
-    reduced /= g;
-    ++pre;
-  }
-  int period = 0;
-  if (reduced > 1) {
-    period = 1;
-    for (long long power = base % reduced; power != 1; power = power * base % reduced) ++period;
-  }
-  Model model{"", period};
-  int length = pre + (period ? period : 1);
-  for (int k = 1; k <= length; ++k) {
-    long long remainder = n * PowMod(base, k - 1, denominator) % denominator;
-    model.digits += static_cast<char>('0' + remainder * base / denominator);
-  }
-  return model;
-}
-
 std::string ModelFile(int denominator, int base) {
   std::ostringstream out;
   out << "BaSH ARiUMHSHS: " << base << " \r\n";
-  Model first = Modelled(1, denominator, base);
+  ModelledFraction first = ModelFraction(1, denominator, base);
   std::string period = first.digits.substr(first.digits.size() - first.period);
   std::string twice = period + period;
   for (int n = 1; n < denominator; ++n) {
-    Model model = Modelled(n, denominator, base);
+    ModelledFraction model = ModelFraction(n, denominator, base);
     char fraction[32];
     snprintf(fraction, sizeof fraction, "KLaSMA = %4d/%4d", n, denominator);
     out << "\r\n" << fraction << "\r\n";
@@ -235,8 +201,8 @@ TEST(RunTest, ResultsPresentRestartsFromACleanTitleScreen) {
   FakeMachine machine(KeysFor(7, 3) + "\r" + "\r\r7\r" + "\r" + "\r\r3\r" +
                       KeysFor(3, 9).substr(3));
   machine.disk.files["0007_05.txt"] = "x";
-  Ending ending = Play(machine);
-  EXPECT_EQ(ending.status, Ending::kFinished);
+  Exit exit = Play(machine);
+  EXPECT_EQ(exit.status, Exit::kFinished);
   // The first run wrote bases 2 to 4 in full and left the base-5 file alone.
   EXPECT_EQ(machine.disk.files["0007_05.txt"], "x");
   for (int base = 2; base <= 4; ++base) {
@@ -265,16 +231,16 @@ TEST(RunTest, ResultsPresentRestartsFromACleanTitleScreen) {
 TEST(RunTest, EmptyResultFileIsRewritten) {
   FakeMachine machine(KeysFor(7));
   machine.disk.files["0007_10.txt"] = "";
-  EXPECT_EQ(Play(machine).status, Ending::kFinished);
+  EXPECT_EQ(Play(machine).status, Exit::kFinished);
   EXPECT_EQ(machine.disk.files["0007_10.txt"], Fixture("0007_10.txt"));
 }
 
 TEST(RunTest, FullDiskStopsWithTheReportAndKeepsWhatWasWritten) {
   FakeMachine machine(KeysFor(7));
   machine.disk.fail_after_writes = 25;
-  Ending ending = Play(machine);
-  EXPECT_EQ(ending.status, Ending::kFailed);
-  EXPECT_FALSE(machine.console.files().AnyOpen());
+  Exit exit = Play(machine);
+  EXPECT_EQ(exit.status, Exit::kFailed);
+  EXPECT_EQ(machine.disk.OpenHandles(), 0);
   EXPECT_TRUE(machine.display.finished);
   // Every item before the failed one is in the file: up to the period line of 2/7.
   std::vector<std::string> lines = Lines(machine.disk.files["0007_02.txt"]);
@@ -290,7 +256,7 @@ TEST(RunTest, FullDiskStopsWithTheReportAndKeepsWhatWasWritten) {
 TEST(RunTest, UnwritableResultNameStopsWithItsCode) {
   FakeMachine machine(KeysFor(7));
   machine.disk.open_errors["0007_02.txt"] = EISDIR;
-  EXPECT_EQ(Play(machine).status, Ending::kFailed);
+  EXPECT_EQ(Play(machine).status, Exit::kFailed);
   EXPECT_EQ(Trimmed(machine.console.screen(), machine.console.screen().row()),
             "Error 75  at pgm-ctr: 101");
 }
@@ -298,8 +264,8 @@ TEST(RunTest, UnwritableResultNameStopsWithItsCode) {
 TEST(RunTest, BreakEndsTheRunWithoutAMessage) {
   FakeMachine machine(KeysFor(7) + "typed ahead");
   machine.interrupts.break_requested = true;
-  Ending ending = Play(machine);
-  EXPECT_EQ(ending.signal, SIGINT);
+  Exit exit = Play(machine);
+  EXPECT_EQ(exit.signal, SIGINT);
   EXPECT_TRUE(machine.display.finished);
   // The title screen's first item already ends the run: nothing is shown, nothing written.
   EXPECT_EQ(machine.console.screen().LastUsedRow(), 0);
@@ -309,9 +275,9 @@ TEST(RunTest, BreakEndsTheRunWithoutAMessage) {
 
 TEST(RunTest, InputThatEndsEarlyEndsTheRun) {
   FakeMachine machine("\r\r7\r\r");
-  Ending ending = Play(machine);
-  EXPECT_EQ(ending.status, Ending::kInputEnded);
-  EXPECT_FALSE(machine.console.files().AnyOpen());
+  Exit exit = Play(machine);
+  EXPECT_EQ(exit.status, Exit::kInputEnded);
+  EXPECT_EQ(machine.disk.OpenHandles(), 0);
   EXPECT_EQ(machine.disk.files.size(), 2u);  // the second base's file is complete, too
   EXPECT_EQ(Trimmed(machine.console.screen(), 24), "PAthse ENTER gia synExish ?");
 }

@@ -107,10 +107,10 @@ void TitleScreen(Console& console) {
   console.WaitForEnter(std::string(24, ' ') + "PatHste <ENTER> gia synExish ", false);
 }
 
-void TheoryPage(Console& console, RemainderTable& table) {
+void TheoryPage(Console& console, Expander& expander) {
   console.ClearScreen();
   PrintLines(console, kTheoryLines);
-  ClearRemainderTable(table, kRemainderTableSize - 1);
+  expander.ClearRemainderTable();
   console.WaitForEnter("PAthse ENTER gia synExish ", true);
 }
 

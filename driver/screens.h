@@ -9,9 +9,9 @@ namespace periodos {
 // The title with the letter legend, the credit and contact lines, and an Enter wait.
 void TitleScreen(Console& console);
 
-// Worked examples in bases 10 and 6 and an Enter wait; the whole remainder table is cleared
-// before the wait.
-void TheoryPage(Console& console, RemainderTable& table);
+// Worked examples in bases 10 and 6 and an Enter wait; the expander's whole remainder table is
+// cleared before the wait.
+void TheoryPage(Console& console, Expander& expander);
 
 // What the program does and where the results go; the entry follows on the same screen.
 void InstructionPage(Console& console);

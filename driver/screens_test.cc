@@ -63,12 +63,10 @@ TEST(ScreensTest, TitleScreenRowByRow) {
   EXPECT_EQ(machine.console.screen().column(), 1);
 }
 
-TEST(ScreensTest, TheoryPageClearsTheWholeTableBeforeItsWait) {
+TEST(ScreensTest, TheoryPageAsShownAtItsWait) {
   FakeMachine machine("\r");
-  auto table = std::make_unique<RemainderTable>();
-  table->fill(5);
-  TheoryPage(machine.console, *table);
-  for (int16_t entry : *table) ASSERT_EQ(entry, 0);
+  auto expander = std::make_unique<Expander>();
+  TheoryPage(machine.console, *expander);
   const Screen& theory = machine.display.prompts[0];
   EXPECT_EQ(Trimmed(theory, 1),
             "KAue klAsma metatrEpetai monosHmanta se seirA (periodikO ariumO).");

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/expansion.h"
+#include "engine/remainder_table.h"
 
 namespace periodos {
 

@@ -6,24 +6,24 @@
 #include <memory>
 #include <set>
 
+#include "engine/literal_division.h"
+
 namespace periodos {
 namespace {
 
 // The positions of every numerator of one base, as the driver's order produces them.
 std::map<int, int> Positions(int denominator, int base, FirstPeriod* first_out = nullptr) {
-  auto expansion = std::make_unique<Expansion>();
+  auto division = std::make_unique<LiteralDivision>();
   FirstPeriod first;
   std::map<int, int> positions;
   for (int n = 1; n < denominator; ++n) {
-    expansion->digit_count = 0;
-    ClearRemainderTable(expansion->remainder_table, denominator - 1);
-    ExpandFraction(*expansion, n, denominator, base);
+    DivideLiterally(*division, n, denominator, base);
     if (n == 1) {
-      StoreFirstPeriod(expansion->digit_string, PeriodLength(*expansion),
-                       expansion->remainder_table, denominator, first);
+      StoreFirstPeriod(division->digit_string, division->PeriodLength(), division->remainder_table,
+                       denominator, first);
     }
     if (auto position =
-            FindPeriodPositions(n, expansion->digit_string, expansion->remainder, first)) {
+            FindPeriodPositions(n, division->digit_string, division->remainder, first)) {
       positions[n] = *position;
     }
   }

@@ -1,35 +1,61 @@
-// Long division of n/B in base b, up to and including the first full period.
+// The long division of every fraction n/B of one base, up to and including its first full
+// period, and where that period lies inside the period of 1/B.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/comparison.h"
+#include "engine/remainder_table.h"
 
 namespace periodos {
 
-inline constexpr int kRemainderTableSize = 10000;
-
-// For each remainder, the 1-based position of the digit it produced; 0 when not yet met.
-using RemainderTable = std::array<int16_t, kRemainderTableSize>;
-
-// The state one division leaves behind for the comparison, the file and the screen.
+// What the division of one fraction leaves behind.
 struct Expansion {
-  RemainderTable remainder_table{};
+  std::string_view digit_string;  // DigitString: valid until the next ExpandFraction
+  int digit_count = 0;            // DigitCount: digits produced from nonzero remainders
+  int remainder = 0;              // the final Remainder, the one met twice
+  int period_length = 0;          // PeriodLength: 0 for a terminating expansion
 
-  std::string digit_string;  // DigitString: the digits up to the end of the first period
-  int digit_count = 0;       // DigitCount: digits produced from nonzero remainders
-  int remainder = 0;         // the final Remainder, the one met twice; 0 when terminating
+  // True when the division ended in remainder 0.
+  bool terminating() const { return remainder == 0; }
 };
 
-// Sets the entries 0 to `last_index` of the remainder table to 0.
-void ClearRemainderTable(RemainderTable& table, int last_index);
+// Gives each fraction exactly the DigitString, DigitCount, final Remainder and PeriodLength of
+// the long division by hand. The remainders of n/B run into a cycle; once a cycle has been
+// divided out, every later fraction that reaches it copies the cycle's digits from the point
+// where it enters instead of dividing again, so a base costs about B division steps, not B^2.
+class Expander {
+ public:
+  // Sets the whole remainder table to 0, as every start of the run does.
+  void ClearRemainderTable();
+  // Forgets the cycles and the first period of the last base.
+  void BeginBase(int denominator, int base);
+  // Expands numerator/denominator in the current base.
+  Expansion ExpandFraction(int numerator);
+  // Keeps the period of 1/B for the rest of the base, from `first`, which ExpandFraction(1)
+  // has just given.
+  void StoreFirstPeriod(const Expansion& first);
+  // The start position at which the period of 1/B, read cyclically, spells the whole digit
+  // string of the fraction, as comparison.h tells.
+  std::optional<int> FindPeriodPositions(int numerator, const Expansion& fraction) const;
 
-// Expands numerator/denominator in `base` as by hand, one remainder after the other; expects
-// digit_count 0 and the table entries 0 to denominator - 1 cleared. The program's BaseExpander
-// gives the same results without dividing the same cycle twice; this is its reference.
-void ExpandFraction(Expansion& expansion, int numerator, int denominator, int base);
+ private:
+  void ClearWalk();
+  void KeepCycle(int first_position, int length);
 
-// The digits in the period: 0 for a terminating expansion.
-int PeriodLength(const Expansion& expansion);
+  // The table of the current division: the remainders it divided out and its final one.
+  // Numerator 1 meets no known cycle, so right after it the table holds its whole division.
+  RemainderTable table_{};
+  int denominator_ = 0;
+  int base_ = 0;
+  FirstPeriod first_period_;
+  std::vector<char> digits_;        // the digits of the current division
+  std::vector<int> walk_;           // its remainders, in order
+  std::vector<char> cycle_digits_;  // each known cycle's digits, written twice
+  std::vector<int> cycle_start_;    // per remainder: where its cycle's digits start there
+  std::vector<int> cycle_length_;   // per remainder: its cycle's length; 0 when unknown
+};
 
 }  // namespace periodos

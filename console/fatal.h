@@ -1,0 +1,52 @@
+// The error report "Error 61  at pgm-ctr: 104": every code it can show, every site its
+// "pgm-ctr" number names, and the exception that carries them to the top of the program.
+#pragma once
+
+namespace periodos {
+
+// The code of the report: what went wrong.
+enum ErrorCode {
+  kBadArgument = 5,       // an operation was handed an argument it does not accept
+  kOutOfMemory = 7,       // the system lacks memory
+  kFileSystemError = 51,  // any file-system failure without a code of its own
+  kDeviceError = 57,      // an input or output error of the device
+  kDiskFull = 61,         // a write stored fewer bytes than it was handed
+  kTooManyFiles = 67,     // too many files open
+  kWriteProtected = 70,   // a read-only file system
+  kAccessRefused = 75,    // a read-only file, a directory of that name, or no permission
+  kPathNotFound = 76,     // the directory part of the name does not exist
+};
+
+// The site of the report, its "pgm-ctr" number: the operation that failed.
+enum Site {
+  // Result files.
+  kSiteOpenReadWrite = 101,  // opening a result file to see whether it holds results
+  kSiteFileLength = 102,     // asking that file's length
+  kSiteOpenOutput = 103,     // creating or truncating the result file
+  kSiteWriteText = 104,      // writing a text to it
+  kSiteWriteNumber = 105,    // writing a number to it
+  kSiteWriteLineEnd = 106,   // writing a line end to it
+  kSiteCloseAll = 107,       // closing it
+  // The console's own checks of its arguments.
+  kSiteMoveCursor = 201,
+  kSiteRepeatChar = 202,
+  kSitePause = 203,
+  // Drawing the screen on the terminal or writing the transcript.
+  kSiteDisplay = 301,
+};
+
+// Thrown by a failed operation; the program shows the report and ends the run.
+struct FatalError {
+  ErrorCode code;
+  Site site;
+};
+
+// Ends the run with the report of `code` at `site`.
+[[noreturn]] inline void Fail(ErrorCode code, Site site) {
+  throw FatalError{code, site};
+}
+
+// The code that the report shows for the system error number `error_number`.
+ErrorCode ErrorCodeFor(int error_number);
+
+}  // namespace periodos

@@ -1,0 +1,34 @@
+#include "console/keyboard.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "console/fakes.h"
+
+namespace periodos {
+namespace {
+
+TEST(FdByteSourceTest, ReadsBytesThenTimesOutThenEnds) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  FakeInterrupts interrupts;
+  RealClock clock(interrupts);
+  FdByteSource bytes(fds[0], clock, interrupts);
+  ASSERT_EQ(write(fds[1], "a\xe9", 2), 2);
+  EXPECT_EQ(bytes.Read(kForever), 'a');
+  EXPECT_EQ(bytes.Read(kForever), 0xe9);
+  EXPECT_EQ(bytes.Read(clock.Now()), ByteSource::kTimedOut);  // a deadline already passed
+  ASSERT_EQ(write(fds[1], "zz", 2), 2);
+  bytes.Discard();
+  ASSERT_EQ(write(fds[1], "y", 1), 1);
+  close(fds[1]);
+  EXPECT_EQ(bytes.Read(kForever), 'z');  // a pipe keeps what was not yet read
+  EXPECT_EQ(bytes.Read(kForever), 'z');
+  EXPECT_EQ(bytes.Read(kForever), 'y');
+  EXPECT_EQ(bytes.Read(kForever), ByteSource::kEnded);
+  EXPECT_EQ(bytes.Read(kForever), ByteSource::kEnded);
+  close(fds[0]);
+}
+
+}  // namespace
+}  // namespace periodos

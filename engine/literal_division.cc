@@ -1,0 +1,42 @@
+#include "engine/literal_division.h"
+
+namespace periodos {
+
+void DivideLiterally(LiteralDivision& division, int numerator, int denominator, int base) {
+  division.digit_count = 0;
+  ClearRemainderTable(division.remainder_table, denominator - 1);
+  auto& table = division.remainder_table;
+  std::string& digits = division.digit_string;
+  digits.clear();
+  int remainder = numerator;
+  while (table[remainder] == 0) {
+    table[remainder] = static_cast<int16_t>(division.digit_count + 1);
+    int32_t product = remainder * base;
+    int32_t digit = product / denominator;
+    int32_t next = product - denominator * digit;
+    if (remainder != 0) ++division.digit_count;
+    remainder = next;
+    digits += static_cast<char>('0' + digit);
+  }
+  division.remainder = remainder;
+}
+
+std::string PeriodTwice(const LiteralDivision& division) {
+  int length = division.PeriodLength();
+  std::string period = division.digit_string.substr(division.digit_string.size() - length);
+  return period + period;
+}
+
+std::optional<int> FindPositionLiterally(int numerator, const std::string& digit_string,
+                                         const std::string& first_period_twice) {
+  size_t length = first_period_twice.size() / 2;
+  if (numerator == 1 || digit_string.size() != length) return std::nullopt;
+  for (size_t start = 1; start <= length; ++start) {
+    if (first_period_twice.compare(start - 1, length, digit_string) == 0) {
+      return static_cast<int>(start);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace periodos

@@ -1,0 +1,124 @@
+#include "engine/literal_division.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/number_model.h"
+
+namespace periodos {
+namespace {
+
+std::string Name(int n, int denominator, int base) {
+  return std::to_string(n) + "/" + std::to_string(denominator) + " base " + std::to_string(base);
+}
+
+TEST(LiteralDivisionTest, EdgeCases) {
+  struct Case {
+    int n, denominator, base;
+    const char* digits;
+    int period;
+    bool terminating;
+  } cases[] = {
+      {1, 3, 2, "01", 2, false},
+      {2, 3, 2, "10", 2, false},
+      {1, 7, 10, "142857", 6, false},
+      {2, 7, 10, "285714", 6, false},
+      {6, 7, 10, "857142", 6, false},
+      {1, 6, 10, "16", 1, false},
+      {2, 6, 10, "3", 1, false},
+      {3, 6, 10, "50", 0, true},
+      {5, 6, 10, "83", 1, false},
+      {1, 12, 10, "083", 1, false},
+      {3, 12, 10, "250", 0, true},
+      {6, 12, 10, "50", 0, true},
+      {9, 12, 10, "750", 0, true},
+      {1, 4, 2, "010", 0, true},
+      {2, 4, 2, "10", 0, true},
+      {3, 4, 2, "110", 0, true},
+      {1, 8192, 2, "00000000000010", 0, true},
+      {9998, 9999, 10, "9998", 4, false},
+      {1, 4, 10, "250", 0, true},
+      {1, 2, 10, "50", 0, true},
+  };
+  auto division = std::make_unique<LiteralDivision>();
+  for (const Case& c : cases) {
+    DivideLiterally(*division, c.n, c.denominator, c.base);
+    std::string name = Name(c.n, c.denominator, c.base);
+    EXPECT_EQ(division->digit_string, c.digits) << name;
+    EXPECT_EQ(division->PeriodLength(), c.period) << name;
+    EXPECT_EQ(division->remainder == 0, c.terminating) << name;
+  }
+}
+
+TEST(LiteralDivisionTest, TracesLeaveTheirTableEntries) {
+  auto division = std::make_unique<LiteralDivision>();
+  DivideLiterally(*division, 1, 6, 10);
+  EXPECT_EQ(division->remainder_table[1], 1);
+  EXPECT_EQ(division->remainder_table[4], 2);
+  EXPECT_EQ(division->digit_count, 2);
+  EXPECT_EQ(division->remainder, 4);
+
+  DivideLiterally(*division, 1, 4, 2);
+  EXPECT_EQ(division->remainder_table[1], 1);
+  EXPECT_EQ(division->remainder_table[2], 2);
+  EXPECT_EQ(division->remainder_table[0], 3);
+  EXPECT_EQ(division->digit_count, 2);
+  EXPECT_EQ(division->remainder, 0);
+}
+
+TEST(LiteralDivisionTest, LargeProductsAndLongPeriods) {
+  auto division = std::make_unique<LiteralDivision>();
+  DivideLiterally(*division, 3277, 3278, 10);
+  EXPECT_EQ(division->PeriodLength(), 148);
+  DivideLiterally(*division, 1, 9967, 10);
+  EXPECT_EQ(division->PeriodLength(), 9966);
+  EXPECT_EQ(division->digit_string.size(), 9966u);
+}
+
+TEST(LiteralDivisionTest, TouchesOnlyEntriesBelowTheDenominator) {
+  auto division = std::make_unique<LiteralDivision>();
+  division->remainder_table.fill(-7);
+  for (int n = 1; n < 50; ++n) DivideLiterally(*division, n, 50, 3);
+  for (int i = 50; i < kRemainderTableSize; ++i) ASSERT_EQ(division->remainder_table[i], -7);
+}
+
+TEST(LiteralDivisionTest, AgreesWithNumberTheoryAcrossDenominatorsAndBases) {
+  auto division = std::make_unique<LiteralDivision>();
+  for (int denominator = 3; denominator <= 400; denominator += (denominator < 120 ? 1 : 37)) {
+    for (int base = 2; base <= 10; ++base) {
+      for (int n = 1; n < denominator; ++n) {
+        DivideLiterally(*division, n, denominator, base);
+        ModelledFraction model = ModelFraction(n, denominator, base);
+        std::string name = Name(n, denominator, base);
+        ASSERT_EQ(division->digit_string, model.digits) << name;
+        ASSERT_EQ(division->PeriodLength(), model.period) << name;
+        ASSERT_EQ(division->remainder == 0, model.period == 0) << name;
+      }
+    }
+  }
+}
+
+TEST(LiteralDivisionTest, FindPositionTriesEveryStart) {
+  struct Case {
+    int n;
+    const char* digits;
+    const char* twice;
+    std::optional<int> position;
+  } cases[] = {
+      {3, "428571", "142857142857", 2},
+      {6, "857142", "142857142857", 4},
+      {1, "142857", "142857142857", std::nullopt},   // numerator 1 is never compared
+      {3, "4285714", "142857142857", std::nullopt},  // another length
+      {2, "01", "0101", 1},                          // the first of two matches
+      {3, "10", "0101", 2},
+      {5, "11", "0101", std::nullopt},
+      {2, "5", "", std::nullopt},  // 1/B terminates
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindPositionLiterally(c.n, c.digits, c.twice), c.position) << c.digits;
+  }
+}
+
+}  // namespace
+}  // namespace periodos
