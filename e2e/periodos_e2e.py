@@ -7,6 +7,7 @@ Usage: periodos_e2e.py PATH_TO_PERIODOS [unittest arguments, e.g. E2E.test_small
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -93,11 +94,11 @@ REJECTED = "O ariumOs eInai Ejv apO ta epitreptA Oria"
 class Terminal:
     """One tmux server of its own with an 80x25 window running a plain shell."""
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, shell="bash --norc --noprofile"):
         self.socket = "periodos-e2e-%d-%d" % (os.getpid(), id(self))
         self.workdir = workdir
         self.tmux("new-session", "-d", "-s", "t", "-x", "80", "-y", "25", "-c", workdir,
-                  "env PS1='$ ' bash --norc --noprofile")
+                  "env PS1='$ ' " + shell)
         self.tmux("set-option", "-g", "status", "off")
         self.wait_for(lambda rows: rows[0].startswith("$"), "shell prompt")
 
@@ -107,6 +108,9 @@ class Terminal:
 
     def close(self):
         subprocess.run(["tmux", "-L", self.socket, "kill-server"], capture_output=True)
+
+    def resize(self, columns, rows):
+        self.tmux("resize-window", "-t", "t", "-x", str(columns), "-y", str(rows))
 
     def keys(self, *keys):
         self.tmux("send-keys", "-t", "t", *keys)
@@ -162,8 +166,8 @@ class E2E(unittest.TestCase):
     def start(self):
         # The shell survives the Ctrl-C that ends the program, to note its status.
         with open(os.path.join(self.workdir, "run.sh"), "w") as f:
-            f.write("trap : INT\nstty -g > modes.before\n%s\necho $? > status\n"
-                    "stty -g > modes.after\n" % PERIODOS)
+            f.write("trap : INT QUIT\necho $$ > shell.pid\nstty -g > modes.before\n%s\n"
+                    "echo $? > status\nstty -g > modes.after\n" % PERIODOS)
         self.term.type("clear; bash run.sh")
         self.term.keys("Enter")
         self.term.wait_for(lambda rows: rows[3].startswith("ELLHNIKo"), "title screen")
@@ -175,6 +179,19 @@ class E2E(unittest.TestCase):
             self.assertEqual(f.read().strip(), after, "terminal modes changed")
         self.assertTrue(self.term.cursor()[2], "cursor left hidden")
         return status
+
+    def program_pid(self):
+        """The process that the shell of run.sh started."""
+        shell = self.term.wait_for_file("shell.pid")
+        for entry in os.listdir("/proc"):
+            try:
+                with open("/proc/%s/stat" % entry) as f:
+                    fields = f.read().rsplit(")", 1)[1].split()
+            except (OSError, IndexError):
+                continue
+            if fields[1] == shell:
+                return int(entry)
+        raise AssertionError("the program is not running")
 
     def until_screen(self, expected, what):
         return self.term.wait_for(lambda rows: rows == expected, what)
@@ -280,6 +297,75 @@ class E2E(unittest.TestCase):
         self.assertNotIn("Error", text)
         self.assertNotIn("Ta apotelEsmata", text)
         self.assertIn("PlHuos chfIvn periOdoy", text)
+
+    def test_signals_end_with_their_status(self):
+        for how, status in [(signal.SIGHUP, 129), ("C-\\", 131), (signal.SIGTERM, 143)]:
+            with self.subTest(how=how):
+                for name in ("status", "modes.after", "shell.pid"):
+                    if os.path.exists(os.path.join(self.workdir, name)):
+                        os.remove(os.path.join(self.workdir, name))
+                self.to_entry()
+                if isinstance(how, str):
+                    self.term.keys(how)
+                else:
+                    os.kill(self.program_pid(), how)
+                self.assertEqual(self.finish(), status)
+                rows = self.term.rows()
+                self.assertTrue(rows[19].startswith(PROMPT.rstrip()), "the screen was not kept")
+                self.assertNotIn("Error", "\n".join(rows))
+
+    def test_resize_redraws_the_part_that_fits(self):
+        self.to_entry()
+        self.term.resize(60, 15)
+        # The cursor stands on row 20, so the 15 rows that end with it are in view.
+        expected = [row[:60].rstrip(" ") for row in INSTRUCTIONS[5:20]]
+        self.term.wait_for(lambda rows: rows[:15] == expected, "the rows that fit")
+        self.assertEqual(self.term.cursor(), (15, 43, True))
+        self.term.resize(80, 25)
+        self.until_screen(INSTRUCTIONS, "the whole screen again")
+        self.assertEqual(self.term.cursor(), (20, 43, True))
+        self.term.type("3")
+        self.term.keys("Enter")
+        self.term.wait_for(lambda rows: "0003_02.txt" in "".join(rows), "base 2 of 3")
+
+
+class JobControl(unittest.TestCase):
+    """Under dash, which leaves the terminal modes as a stopped job left them."""
+
+    def setUp(self):
+        self.workdir = tempfile.mkdtemp(prefix="periodos-e2e-")
+        self.term = Terminal(self.workdir, "dash -i")
+        self.addCleanup(shutil.rmtree, self.workdir, True)
+        self.addCleanup(self.term.close)
+
+    def read(self, name):
+        return self.term.wait_for_file(name)
+
+    def test_ctrl_z_then_fg(self):
+        self.term.type("stty -g > modes.before; clear; " + PERIODOS)
+        self.term.keys("Enter")
+        self.term.wait_for(lambda rows: rows[3].startswith("ELLHNIKo"), "title screen")
+        self.term.keys("Enter")
+        self.term.wait_for(lambda rows: rows[22].startswith("PAthse"), "theory page")
+        self.term.keys("Enter")
+        self.term.wait_for(lambda rows: rows[19] == PROMPT.rstrip(), "entry prompt")
+        self.term.keys("C-z")
+        self.term.wait_for(lambda rows: any("Stopped" in row for row in rows), "job stopped")
+        self.assertTrue(self.term.cursor()[2], "cursor hidden while suspended")
+        self.term.type("stty -g > modes.stopped; fg; echo $? > status; stty -g > modes.after")
+        self.term.keys("Enter")
+        self.assertEqual(self.read("modes.stopped"), self.read("modes.before"),
+                         "raw modes left while suspended")
+        self.term.wait_for(lambda rows: rows == INSTRUCTIONS, "the screen redrawn")
+        self.assertEqual(self.term.cursor(), (20, 43, True))
+        self.term.type("3")  # echoed by the program: raw again
+        self.term.keys("Enter")
+        for base in range(2, 11):
+            name = "0003_%02d.txt" % base
+            self.term.wait_for(lambda rows: "sto arxeIo me Onoma " + name in rows, name)
+            self.term.keys("Enter")
+        self.assertEqual(int(self.read("status")), 0)
+        self.assertEqual(self.read("modes.after"), self.read("modes.before"))
 
 
 if __name__ == "__main__":
