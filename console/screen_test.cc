@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "console/fakes.h"
 
 namespace periodos {
@@ -69,28 +73,63 @@ TEST(ScreenTest, EmptyTextPrintsNothing) {
   EXPECT_EQ(screen.column(), 80);
 }
 
-TEST(ScreenTest, EndLineOnBottomRowScrollsWindowButNotRow25) {
-  Screen screen;
-  NumberRows(screen);
-  screen.MoveCursor(24, 5);
-  screen.EndLine();
-  EXPECT_EQ(Trimmed(screen, 1), "row2");
-  EXPECT_EQ(Trimmed(screen, 23), "row24");
-  EXPECT_EQ(Trimmed(screen, 24), "");
-  EXPECT_EQ(Trimmed(screen, 25), "status");
-  EXPECT_EQ(screen.row(), 24);
-  EXPECT_EQ(screen.column(), 1);
-}
-
-TEST(ScreenTest, EndLineOnRow25ScrollsAndGoesToRow24) {
-  Screen screen;
-  NumberRows(screen);
-  screen.MoveCursor(25, 3);
-  screen.EndLine();
-  EXPECT_EQ(Trimmed(screen, 1), "row2");
-  EXPECT_EQ(Trimmed(screen, 25), "status");
-  EXPECT_EQ(screen.row(), 24);
-  EXPECT_EQ(screen.column(), 1);
+TEST(ScreenTest, ScrollingAtTheBottom) {
+  const std::string a80(80, 'a');
+  struct Case {
+    const char* name;
+    int row, column;
+    std::function<void(Screen&)> output;
+    std::vector<std::pair<int, std::string>> rows;  // rows as they are afterwards
+    int cursor_row, cursor_column;
+  } cases[] = {
+      {"line end on row 24 scrolls rows 1 to 24 only",
+       24,
+       5,
+       [](Screen& s) { s.EndLine(); },
+       {{1, "row2"}, {23, "row24"}, {24, ""}, {25, "status"}},
+       24,
+       1},
+      {"line end on row 25 scrolls and goes to row 24",
+       25,
+       3,
+       [](Screen& s) { s.EndLine(); },
+       {{1, "row2"}, {24, ""}, {25, "status"}},
+       24,
+       1},
+      {"a character after a full bottom row scrolls first",
+       24,
+       1,
+       [&](Screen& s) {
+         s.PrintText(a80);
+         s.PrintText("b");
+       },
+       {{1, "row2"}, {23, a80}, {24, "b"}, {25, "status"}},
+       24,
+       2},
+      {"an item longer than a row wraps and scrolls at once",
+       24,
+       75,
+       [](Screen& s) { s.PrintText(std::string(81, 'z')); },
+       {{23, "row24" + std::string(69, ' ') + std::string(6, 'z')}, {24, std::string(75, 'z')}},
+       24,
+       76},
+      {"the fit rule on the bottom row scrolls",
+       24,
+       75,
+       [](Screen& s) { s.PrintText("0123456789"); },
+       {{23, "row24"}, {24, "0123456789"}},
+       24,
+       11},
+  };
+  for (const Case& c : cases) {
+    Screen screen;
+    NumberRows(screen);
+    screen.MoveCursor(c.row, c.column);
+    c.output(screen);
+    for (const auto& [row, text] : c.rows) EXPECT_EQ(Trimmed(screen, row), text) << c.name;
+    EXPECT_EQ(screen.row(), c.cursor_row) << c.name;
+    EXPECT_EQ(screen.column(), c.cursor_column) << c.name;
+  }
 }
 
 TEST(ScreenTest, FullBottomRowScrollsOnlyWhenMoreOutputComes) {
@@ -113,36 +152,6 @@ TEST(ScreenTest, FullBottomRowScrollsOnlyWhenMoreOutputComes) {
   screen.PrintText("b");
   EXPECT_EQ(Trimmed(screen, 23), std::string(80, 'a'));
   EXPECT_EQ(Trimmed(screen, 24), "b");
-}
-
-TEST(ScreenTest, PendingScrollHappensBeforeTheNextCharacter) {
-  Screen screen;
-  NumberRows(screen);
-  screen.MoveCursor(24, 1);
-  screen.PrintText(std::string(80, 'a'));
-  screen.PrintText("b");
-  EXPECT_EQ(Trimmed(screen, 1), "row2");
-  EXPECT_EQ(Trimmed(screen, 23), std::string(80, 'a'));
-  EXPECT_EQ(Trimmed(screen, 24), "b");
-  EXPECT_EQ(Trimmed(screen, 25), "status");
-}
-
-TEST(ScreenTest, LongItemOnBottomRowScrollsAtOnce) {
-  Screen screen;
-  screen.MoveCursor(24, 75);
-  screen.PrintText(std::string(81, 'z'));
-  EXPECT_EQ(Trimmed(screen, 23), std::string(74, ' ') + std::string(6, 'z'));
-  EXPECT_EQ(Trimmed(screen, 24), std::string(75, 'z'));
-  EXPECT_EQ(screen.column(), 76);
-}
-
-TEST(ScreenTest, FitOnBottomRowScrolls) {
-  Screen screen;
-  NumberRows(screen);
-  screen.MoveCursor(24, 75);
-  screen.PrintText("0123456789");
-  EXPECT_EQ(Trimmed(screen, 23), "row24");
-  EXPECT_EQ(Trimmed(screen, 24), "0123456789");
 }
 
 TEST(ScreenTest, TabToColumn) {
