@@ -19,7 +19,7 @@ Console::Console(const ConsoleDevices& devices)
       keyboard_(devices.keyboard),
       clock_(devices.clock),
       interrupts_(devices.interrupts),
-      files_(devices.disk) {
+      files_(devices.disk, devices.interrupts) {
   effects_.keep_departed_rows = display_.KeepsDepartedRows();
 }
 

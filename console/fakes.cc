@@ -1,17 +1,42 @@
 #include "console/fakes.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include "console/signals.h"
 
 namespace periodos {
 
 std::string Trimmed(const Screen& screen, int row) {
   std::string text = screen.Row(row);
   return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+int ExitCodeInChild(const std::function<int()>& body, const std::function<void(pid_t)>& meanwhile) {
+  pid_t child = fork();
+  if (child == 0) {
+    InstallSignalHandlers();
+    _exit(body());
+  }
+  if (meanwhile) meanwhile(child);
+  int status = 0;
+  for (int waited_ms = 0; waitpid(child, &status, WNOHANG) == 0; waited_ms += 10) {
+    if (waited_ms > 10'000) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 Pty::Pty() {
@@ -49,7 +74,9 @@ int ScriptedBytes::Read(int64_t deadline_ns) {
 void RecordingDisplay::Show(const Frame& frame) {
   bells += frame.bells;
   frames.push_back(frame.screen);
-  if (frame.cursor_visible) prompts.push_back(frame.screen);
+  if (!frame.cursor_visible) return;
+  prompts.push_back(frame.screen);
+  if (at_prompt) at_prompt(frame.screen);
 }
 
 void RecordingDisplay::Finish(const Frame& frame) {

@@ -2,6 +2,9 @@
 // disk and no waiting.
 #pragma once
 
+#include <sys/types.h>
+
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -54,6 +57,8 @@ class RecordingDisplay : public Display {
   void Finish(const Frame& frame) override;
   std::vector<Screen> prompts;  // the screen each time a key was awaited
   std::vector<Screen> frames;   // the screen at every frame
+  // Called at every wait for a key, to act as the user would meanwhile (press Ctrl-C...).
+  std::function<void(const Screen&)> at_prompt;
   int bells = 0;
   bool finished = false;
   bool cursor_shown_at_finish = false;
@@ -103,6 +108,12 @@ struct Pty {
   int master = -1;
   int terminal = -1;  // the side that the program would read and draw on
 };
+
+// Runs `body` in a child process that has the program's signal handlers, so that the signals
+// and limits it meets stay out of the test process; `meanwhile` runs here with the child's pid.
+// The child's exit code (body's result), or -1 when it ended otherwise or took over 10 s.
+int ExitCodeInChild(const std::function<int()>& body,
+                    const std::function<void(pid_t)>& meanwhile = {});
 
 // A row of the screen without its trailing spaces.
 std::string Trimmed(const Screen& screen, int row);

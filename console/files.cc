@@ -19,12 +19,8 @@ int ErrnoOr(int result) {
 }
 
 int OpenWith(const std::string& name, int flags, int* handle) {
-  int fd;
-  do {
-    fd = open(name.c_str(), flags | O_CLOEXEC, kCreateMode);
-  } while (fd < 0 && errno == EINTR);
-  *handle = fd;
-  return ErrnoOr(fd);
+  *handle = open(name.c_str(), flags | O_CLOEXEC, kCreateMode);
+  return ErrnoOr(*handle);
 }
 
 }  // namespace
@@ -47,10 +43,7 @@ int RealDisk::OpenOutput(const std::string& name, int* handle) {
 }
 
 int RealDisk::Write(int handle, std::string_view bytes, size_t* written) {
-  ssize_t result;
-  do {
-    result = write(handle, bytes.data(), bytes.size());
-  } while (result < 0 && errno == EINTR);
+  ssize_t result = write(handle, bytes.data(), bytes.size());
   if (result < 0) {
     *written = 0;
     return errno;
@@ -60,6 +53,10 @@ int RealDisk::Write(int handle, std::string_view bytes, size_t* written) {
 }
 
 int RealDisk::CutHere(int handle) {
+  // A device or a pipe in the file's place has nothing to cut.
+  struct stat info;
+  if (fstat(handle, &info) < 0) return errno;
+  if (!S_ISREG(info.st_mode)) return 0;
   off_t position = lseek(handle, 0, SEEK_CUR);
   if (position < 0) return errno;
   return ErrnoOr(ftruncate(handle, position));
@@ -69,11 +66,19 @@ int RealDisk::Close(int handle) {
   return ErrnoOr(close(handle));
 }
 
+void Files::Interrupted() {
+  interrupts_.Service();
+  if (interrupts_.BreakRequested()) throw CtrlBreak{};
+}
+
 void Files::OpenReadWrite(int number, const std::string& name) {
+  // Ctrl-C pressed at a question ends the run here at the latest: a file that the run would
+  // only begin must not be left behind to block the next run.
+  Interrupted();
   int handle;
-  if (int error = disk_.OpenReadWrite(name, &handle)) {
-    Fail(ErrorCodeFor(error), kSiteOpenReadWrite);
-  }
+  int error;
+  while ((error = disk_.OpenReadWrite(name, &handle)) == EINTR) Interrupted();
+  if (error) Fail(ErrorCodeFor(error), kSiteOpenReadWrite);
   open_[number] = {handle, false};
 }
 
@@ -85,8 +90,11 @@ int64_t Files::FileLength(int number) {
 }
 
 void Files::OpenOutput(int number, const std::string& name) {
+  Interrupted();
   int handle;
-  if (int error = disk_.OpenOutput(name, &handle)) Fail(ErrorCodeFor(error), kSiteOpenOutput);
+  int error;
+  while ((error = disk_.OpenOutput(name, &handle)) == EINTR) Interrupted();
+  if (error) Fail(ErrorCodeFor(error), kSiteOpenOutput);
   open_[number] = {handle, true};
 }
 
@@ -112,7 +120,9 @@ int Files::HandleOf(int number, Site site) {
 
 void Files::Write(int number, std::string_view bytes, Site site) {
   size_t written = 0;
-  int error = disk_.Write(HandleOf(number, site), bytes, &written);
+  int handle = HandleOf(number, site);
+  int error;
+  while ((error = disk_.Write(handle, bytes, &written)) == EINTR) Interrupted();
   if (error) Fail(ErrorCodeFor(error), site);
   if (written < bytes.size()) Fail(kDiskFull, site);
 }

@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "console/fatal.h"
+#include "console/interrupts.h"
 
 namespace periodos {
 
-// The file calls the program makes. Each returns 0 or the errno of the failure.
+// The file calls the program makes. Each returns 0 or the errno of the failure; EINTR when a
+// signal cut a call short that had done nothing yet.
 class Disk {
  public:
   virtual ~Disk() = default;
@@ -37,10 +39,12 @@ class RealDisk : public Disk {
   int Close(int handle) override;
 };
 
-// Files known by small numbers. Every failure throws FatalError with its code and site.
+// Files known by small numbers. Every failure throws FatalError with its code and site. A file
+// operation that blocks (a named pipe that nobody reads) gives way to Ctrl-C and to the signals
+// that end the program, and so does an open after Ctrl-C.
 class Files {
  public:
-  explicit Files(Disk& disk) : disk_(disk) {}
+  Files(Disk& disk, Interrupts& interrupts) : disk_(disk), interrupts_(interrupts) {}
   void OpenReadWrite(int number, const std::string& name);
   int64_t FileLength(int number);
   void OpenOutput(int number, const std::string& name);
@@ -48,7 +52,7 @@ class Files {
   void WriteText(int number, std::string_view text);
   void WriteNumber(int number, long long value);
   void WriteLineEnd(int number);
-  // Cuts each output file at its write position and closes every file.
+  // Cuts each output file that is a regular file at its write position and closes every file.
   void CloseAll();
   // CloseAll for a run that is already ending: every file is closed, failures are not reported.
   void CloseAllQuietly() { CloseEach(); }
@@ -60,10 +64,13 @@ class Files {
   };
   int HandleOf(int number, Site site);
   void Write(int number, std::string_view bytes, Site site);
+  // Deals with the signal that cut a call short; throws when the run is to end.
+  void Interrupted();
   // Closes every file; the errno of the first failure, or 0.
   int CloseEach();
 
   Disk& disk_;
+  Interrupts& interrupts_;
   std::map<int, OpenFile> open_;
 };
 

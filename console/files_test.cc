@@ -1,6 +1,9 @@
 #include "console/files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +13,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "console/fakes.h"
 #include "console/fatal.h"
+#include "console/signals.h"
 
 namespace periodos {
 namespace {
@@ -49,7 +54,8 @@ class FilesTest : public testing::Test {
 
   fs::path dir_;
   RealDisk disk_;
-  Files files_{disk_};
+  FakeInterrupts interrupts_;
+  Files files_{disk_, interrupts_};
 };
 
 TEST_F(FilesTest, WritesItemsExactly) {
@@ -106,6 +112,78 @@ TEST_F(FilesTest, FullDiskGives61AndReportsItsSite) {
   }
   files_.CloseAllQuietly();
   EXPECT_TRUE(NothingOpen());
+}
+
+TEST_F(FilesTest, DevicesAndPipesAreWrittenAndClosedWithoutACut) {
+  fs::create_symlink("/dev/null", Path("null.txt"));
+  ASSERT_EQ(mkfifo(Path("fifo.txt").c_str(), 0600), 0);
+  int reader = open(Path("fifo.txt").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  for (const char* name : {"null.txt", "fifo.txt"}) {
+    files_.OpenOutput(2, Path(name));
+    files_.WriteText(2, "BaSH ARiUMHSHS:");
+    EXPECT_EQ(CodeOf([&] { files_.CloseAll(); }), 0) << name;
+  }
+  char buffer[64];
+  EXPECT_EQ(read(reader, buffer, sizeof buffer), 15);
+  close(reader);
+}
+
+TEST_F(FilesTest, CtrlCBeforeAnOpenEndsTheRunWithoutTheFile) {
+  interrupts_.break_requested = true;
+  EXPECT_THROW(files_.OpenReadWrite(2, Path("0007_02.txt")), CtrlBreak);
+  EXPECT_THROW(files_.OpenOutput(2, Path("0007_02.txt")), CtrlBreak);
+  EXPECT_FALSE(fs::exists(Path("0007_02.txt")));
+  EXPECT_TRUE(NothingOpen());
+}
+
+// How an open of a named pipe that nobody reads ends, in a child process that `signal_number`
+// reaches while the open blocks: 1 for Ctrl-C, 2 for a signal that ends the program.
+int EndOfABlockedOpen(const std::string& fifo, int signal_number) {
+  return ExitCodeInChild(
+      [&] {
+        RecordingDisplay display;
+        TtyModes modes(-1);
+        SignalInterrupts interrupts(display, modes);
+        RealDisk disk;
+        Files files(disk, interrupts);
+        try {
+          files.OpenOutput(2, fifo);
+        } catch (const CtrlBreak&) {
+          return 1;
+        } catch (const Terminated& terminated) {
+          return terminated.signal_number == signal_number ? 2 : 3;
+        }
+        return 0;
+      },
+      [&](pid_t child) {
+        usleep(200'000);
+        kill(child, signal_number);
+      });
+}
+
+TEST_F(FilesTest, ABlockedOpenGivesWayToSignals) {
+  ASSERT_EQ(mkfifo(Path("fifo.txt").c_str(), 0600), 0);
+  EXPECT_EQ(EndOfABlockedOpen(Path("fifo.txt"), SIGINT), 1);
+  EXPECT_EQ(EndOfABlockedOpen(Path("fifo.txt"), SIGTERM), 2);
+  EXPECT_EQ(EndOfABlockedOpen(Path("fifo.txt"), SIGHUP), 2);
+}
+
+TEST_F(FilesTest, AFileSizeLimitIsAFullDisk) {
+  // The limit falls where an item ends, then inside one: both are a full disk.
+  for (size_t first : {79, 70}) {
+    int code = ExitCodeInChild([&] {
+      rlimit limit{79, 79};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      files_.OpenOutput(2, Path("limit.txt"));
+      files_.WriteText(2, std::string(first, 'x'));
+      int code = CodeOf([&] { files_.WriteText(2, std::string(20, 'y')); });
+      files_.CloseAllQuietly();
+      return code;
+    });
+    EXPECT_EQ(code, kDiskFull) << first;
+    EXPECT_EQ(fs::file_size(Path("limit.txt")), 79u) << first;
+  }
 }
 
 }  // namespace

@@ -16,8 +16,23 @@ volatile sig_atomic_t g_suspend = 0;
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_continued = 0;
 
-constexpr int kFlagSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGWINCH, SIGCONT};
+// The signals that stop, resize or continue the program, or that Ctrl-C sends.
+constexpr int kEventSignals[] = {SIGINT, SIGTSTP, SIGWINCH, SIGCONT};
+// Every signal whose default action ends the program: the run ends, the terminal is given
+// back, and then the program ends by the signal after all. The real-time signals join them.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGQUIT, SIGTERM,   SIGUSR1,  SIGUSR2,
+                                  SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF,  SIGPOLL,
+                                  SIGPWR,  SIGSYS,  SIGTRAP,   SIGSTKFLT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+template <typename Visit>
+void ForEachFlagSignal(Visit visit) {
+  for (int signal_number : kEventSignals) visit(signal_number);
+  for (int signal_number : kEndingSignals) visit(signal_number);
+  for (int signal_number = SIGRTMIN; signal_number <= SIGRTMAX; ++signal_number) {
+    visit(signal_number);
+  }
+}
 
 void OnSignal(int signal_number) {
   switch (signal_number) {
@@ -55,7 +70,7 @@ void Handle(int signal_number, void (*handler)(int)) {
 sigset_t FlagSignalSet() {
   sigset_t set;
   sigemptyset(&set);
-  for (int signal_number : kFlagSignals) sigaddset(&set, signal_number);
+  ForEachFlagSignal([&](int signal_number) { sigaddset(&set, signal_number); });
   return set;
 }
 
@@ -72,14 +87,16 @@ void SuspendSelf() {
 }  // namespace
 
 void InstallSignalHandlers() {
-  for (int signal_number : kFlagSignals) {
+  ForEachFlagSignal([](int signal_number) {
     // A signal the program was started to ignore (as under nohup) stays ignored.
     struct sigaction current {};
     sigaction(signal_number, nullptr, &current);
     if (current.sa_handler != SIG_IGN) Handle(signal_number, OnSignal);
-  }
+  });
   for (int signal_number : kCrashSignals) Handle(signal_number, OnCrash);
+  // A closed pipe and a file-size limit make the write fail instead, which is reported.
   Handle(SIGPIPE, SIG_IGN);
+  Handle(SIGXFSZ, SIG_IGN);
 }
 
 WaitResult WaitReadable(int fd, int64_t timeout_ns) {

@@ -9,8 +9,9 @@
 
 namespace periodos {
 
-// Ctrl-C, termination, hang-up, suspension and resizing set flags; a crash gives the terminal
-// back and ends the program as the signal would.
+// Ctrl-C, suspension, resizing and every signal that would end the program set flags; a crash
+// gives the terminal back and ends the program as the signal would. Writes past a closed pipe
+// or a file-size limit fail instead of ending the program.
 void InstallSignalHandlers();
 
 enum class WaitResult { kReady, kTimedOut, kInterrupted };

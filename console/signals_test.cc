@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <functional>
+#include <cstring>
 
 #include "console/fakes.h"
 
@@ -21,23 +21,6 @@ struct CountingDisplay : Display {
   void Resized() override { ++resized; }
   int suspended = 0, resumed = 0, resized = 0;
 };
-
-// Runs `body` in a child process with the program's signal handlers, so that the flags it
-// raises stay out of this process; the child's exit code is body's result.
-pid_t StartChild(const std::function<int()>& body) {
-  pid_t child = fork();
-  if (child == 0) {
-    InstallSignalHandlers();
-    _exit(body());
-  }
-  return child;
-}
-
-int ExitCodeOf(pid_t child) {
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 bool IsRaw(int fd) {
   termios modes;
@@ -57,8 +40,10 @@ TEST(WaitReadableTest, ReturnsWhenReadableOrTimedOut) {
 }
 
 TEST(SignalInterruptsTest, EndingSignalsThrowTerminated) {
-  for (int signal_number : {SIGTERM, SIGHUP, SIGQUIT}) {
-    pid_t child = StartChild([signal_number] {
+  for (int signal_number :
+       {SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGPOLL,
+        SIGPWR, SIGSYS, SIGTRAP, SIGSTKFLT, SIGRTMIN, SIGRTMAX}) {
+    int code = ExitCodeInChild([signal_number] {
       CountingDisplay display;
       TtyModes modes(-1);
       SignalInterrupts interrupts(display, modes);
@@ -72,12 +57,22 @@ TEST(SignalInterruptsTest, EndingSignalsThrowTerminated) {
       }
       return 3;
     });
-    EXPECT_EQ(ExitCodeOf(child), 0) << strsignal(signal_number);
+    EXPECT_EQ(code, 0) << strsignal(signal_number);
   }
 }
 
+TEST(SignalInterruptsTest, IgnoredSignalsStayIgnored) {
+  signal(SIGHUP, SIG_IGN);  // as under nohup
+  int code = ExitCodeInChild([] {
+    raise(SIGHUP);
+    return WaitReadable(-1, 0) == WaitResult::kTimedOut ? 0 : 1;
+  });
+  signal(SIGHUP, SIG_DFL);
+  EXPECT_EQ(code, 0);
+}
+
 TEST(SignalInterruptsTest, CtrlCIsABreakRequest) {
-  pid_t child = StartChild([] {
+  int code = ExitCodeInChild([] {
     CountingDisplay display;
     TtyModes modes(-1);
     SignalInterrupts interrupts(display, modes);
@@ -86,11 +81,11 @@ TEST(SignalInterruptsTest, CtrlCIsABreakRequest) {
     interrupts.Service();  // nothing to do: the break waits for the next item
     return interrupts.BreakRequested() && display.suspended == 0 ? 0 : 2;
   });
-  EXPECT_EQ(ExitCodeOf(child), 0);
+  EXPECT_EQ(code, 0);
 }
 
 TEST(SignalInterruptsTest, ResizeRedraws) {
-  pid_t child = StartChild([] {
+  int code = ExitCodeInChild([] {
     CountingDisplay display;
     TtyModes modes(-1);
     SignalInterrupts interrupts(display, modes);
@@ -99,28 +94,32 @@ TEST(SignalInterruptsTest, ResizeRedraws) {
     interrupts.Service();  // once per resize
     return display.resized == 1 && display.resumed == 0 ? 0 : 1;
   });
-  EXPECT_EQ(ExitCodeOf(child), 0);
+  EXPECT_EQ(code, 0);
 }
 
 TEST(SignalInterruptsTest, SuspendGivesTheModesBackAndResumeTakesThemAgain) {
   Pty pty;
   ASSERT_GE(pty.terminal, 0);
-  pid_t child = StartChild([&pty] {
-    setpgid(0, 0);  // a group of its own, which a stop signal can stop
-    CountingDisplay display;
-    TtyModes modes(pty.terminal);
-    modes.EnterRaw();
-    SignalInterrupts interrupts(display, modes);
-    raise(SIGTSTP);
-    interrupts.Service();  // stops here until SIGCONT
-    return display.suspended == 1 && display.resumed == 1 && IsRaw(pty.terminal) ? 0 : 1;
-  });
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
-  ASSERT_TRUE(WIFSTOPPED(status));
-  EXPECT_FALSE(IsRaw(pty.terminal)) << "raw modes left while suspended";
-  kill(child, SIGCONT);
-  EXPECT_EQ(ExitCodeOf(child), 0);
+  int code = ExitCodeInChild(
+      [&pty] {
+        setpgid(0, 0);  // a group of its own, which a stop signal can stop
+        CountingDisplay display;
+        TtyModes modes(pty.terminal);
+        modes.EnterRaw();
+        SignalInterrupts interrupts(display, modes);
+        raise(SIGTSTP);
+        interrupts.Service();  // stops here until SIGCONT
+        return display.suspended == 1 && display.resumed == 1 && IsRaw(pty.terminal) ? 0 : 1;
+      },
+      [&pty](pid_t child) {
+        int status = 0;
+        if (waitpid(child, &status, WUNTRACED) != child || !WIFSTOPPED(status)) {
+          ADD_FAILURE() << "the child did not stop";
+        }
+        EXPECT_FALSE(IsRaw(pty.terminal)) << "raw modes left while suspended";
+        kill(child, SIGCONT);
+      });
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace

@@ -273,6 +273,20 @@ TEST(RunTest, BreakEndsTheRunWithoutAMessage) {
   EXPECT_EQ(machine.bytes.Read(kForever), ByteSource::kEnded);  // type-ahead discarded
 }
 
+TEST(RunTest, BreakAtTheEntryEndsTheRunBeforeAnyFileIsMade) {
+  FakeMachine machine(KeysFor(7));
+  machine.display.at_prompt = [&](const Screen& screen) {
+    if (Trimmed(screen, screen.row()).starts_with("DVse ton")) {
+      machine.interrupts.break_requested = true;
+    }
+  };
+  EXPECT_EQ(Play(machine).signal, SIGINT);
+  EXPECT_TRUE(machine.disk.files.empty());
+  const Screen& screen = machine.console.screen();
+  EXPECT_EQ(Trimmed(screen, screen.row() - 1), "DVse ton paronomastH (apO 3 mExri 9999) ? 7");
+  EXPECT_EQ(Trimmed(screen, screen.row()), "");
+}
+
 TEST(RunTest, InputThatEndsEarlyEndsTheRun) {
   FakeMachine machine("\r\r7\r\r");
   Exit exit = Play(machine);
