@@ -1,5 +1,6 @@
 #include "console/display.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,7 +14,14 @@ void SendToDisplay(int fd, const std::string& bytes) {
   while (done < bytes.size()) {
     ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) Fail(kDeviceError, kSiteDisplay);
+    // A descriptor that another program left non-blocking: wait until the terminal reads on.
+    if (written < 0 && errno == EAGAIN) {
+      pollfd writable{fd, POLLOUT, 0};
+      poll(&writable, 1, -1);
+      continue;
+    }
+    if (written < 0) Fail(kDeviceError, kSiteDisplay, errno);
+    if (written == 0) Fail(kDeviceError, kSiteDisplay, EIO);
     done += static_cast<size_t>(written);
   }
 }

@@ -33,17 +33,20 @@ enum Site {
   kSitePause = 203,
   // Drawing the screen on the terminal or writing the transcript.
   kSiteDisplay = 301,
+  // Getting memory for the work.
+  kSiteMemory = 401,
 };
 
 // Thrown by a failed operation; the program shows the report and ends the run.
 struct FatalError {
   ErrorCode code;
   Site site;
+  int system_error = 0;  // the errno behind it, where the report cannot be shown
 };
 
 // Ends the run with the report of `code` at `site`.
-[[noreturn]] inline void Fail(ErrorCode code, Site site) {
-  throw FatalError{code, site};
+[[noreturn]] inline void Fail(ErrorCode code, Site site, int system_error = 0) {
+  throw FatalError{code, site, system_error};
 }
 
 // The code that the report shows for the system error number `error_number`.

@@ -1,6 +1,8 @@
 #include "console/input_line.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 
@@ -37,6 +39,61 @@ int PrefixBase(char letter) {
     default:
       return 0;
   }
+}
+
+// The number as written: at most 18 digits, so the mantissa fits a 64-bit integer, and the
+// power of ten kept apart.
+struct ExactDecimal {
+  int64_t mantissa = 0;
+  int exponent = 0;
+
+  void AddDigit(char digit, std::string* text) {
+    *text += digit;
+    if (mantissa <= (INT64_MAX - 9) / 10) mantissa = mantissa * 10 + (digit - '0');
+  }
+};
+
+// Far beyond any exponent that leaves a number near a half.
+constexpr int kExponentLimit = 10000;
+
+int ClampedExponent(const std::string& text) {
+  int value = 0;
+  size_t i = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  for (; i < text.size(); ++i) value = std::min(kExponentLimit, value * 10 + (text[i] - '0'));
+  return text[0] == '-' ? -value : value;
+}
+
+__int128 PowerOfTen(int exponent) {
+  __int128 power = 1;
+  for (int i = 0; i < exponent; ++i) power *= 10;
+  return power;
+}
+
+// -1, 0 or 1 as the magnitude of `exact` is below, at or above `twice_half` / 2.
+int CompareWithHalf(const ExactDecimal& exact, int64_t twice_half) {
+  constexpr int kLargestPower = 36;  // 10^36 * 2^53 still fits 128 bits
+  __int128 twice = static_cast<__int128>(exact.mantissa) * 2;
+  __int128 other = twice_half;
+  if (exact.exponent >= 0) {
+    if (exact.exponent > kLargestPower) return 1;
+    twice *= PowerOfTen(exact.exponent);
+  } else {
+    if (-exact.exponent > kLargestPower) return -1;
+    other *= PowerOfTen(-exact.exponent);
+  }
+  return twice < other ? -1 : (twice > other ? 1 : 0);
+}
+
+// The nearest double of a number can be a half (2.5) where the number is not
+// (2.50000000000000001), and rounding it would then go the wrong way: such a double moves by
+// one step towards the number, which keeps every rounding to a whole number exact.
+double KeepSideOfHalf(double value, const ExactDecimal& exact) {
+  double magnitude = std::fabs(value);
+  if (magnitude >= 0x1p52 || magnitude - std::floor(magnitude) != 0.5) return value;
+  int side = CompareWithHalf(exact, static_cast<int64_t>(magnitude * 2));
+  if (side == 0) return value;
+  double away = std::copysign(INFINITY, value);
+  return std::nextafter(value, side > 0 ? away : 0.0);
 }
 
 }  // namespace
@@ -82,12 +139,16 @@ double InputLine::ParsePrefixed() {
 
 double InputLine::ParseDecimal() {
   std::string number;
+  ExactDecimal exact;
   if (Peek() == '+' || Peek() == '-') number += text_[position_++];
   int digits = 0;
-  for (; IsDigit(Peek()); ++position_, ++digits) number += Peek();
+  for (; IsDigit(Peek()); ++position_, ++digits) exact.AddDigit(Peek(), &number);
   if (Peek() == '.') {
     number += text_[position_++];
-    for (; IsDigit(Peek()); ++position_, ++digits) number += Peek();
+    for (; IsDigit(Peek()); ++position_, ++digits) {
+      exact.AddDigit(Peek(), &number);
+      --exact.exponent;
+    }
   }
   if (digits == 0) return 0;
   char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(Peek())));
@@ -96,10 +157,13 @@ double InputLine::ParseDecimal() {
     std::string exponent;
     if (Peek() == '+' || Peek() == '-') exponent += text_[position_++];
     for (; IsDigit(Peek()); ++position_) exponent += Peek();
-    if (IsDigit(exponent.empty() ? 'x' : exponent.back())) number += "e" + exponent;
+    if (IsDigit(exponent.empty() ? 'x' : exponent.back())) {
+      number += "e" + exponent;
+      exact.exponent += ClampedExponent(exponent);
+    }
   }
   if (digits > kMaxDecimalDigits) return 0;
-  return std::strtod(number.c_str(), nullptr);
+  return KeepSideOfHalf(std::strtod(number.c_str(), nullptr), exact);
 }
 
 std::string InputLine::ParseText() {

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "console/format.h"
+
 namespace periodos {
 namespace {
 
@@ -55,6 +57,36 @@ TEST(ParseNumberTest, Table) {
   for (const Case& c : cases) {
     InputLine line(c.line);
     EXPECT_EQ(line.ParseNumber(), c.value) << '"' << c.line << '"';
+  }
+}
+
+TEST(ParseNumberTest, RoundsAsWrittenNotAsTheNearestDouble) {
+  struct Case {
+    const char* line;
+    double rounded;
+  } cases[] = {
+      {"5.49999999999999999", 5},
+      {"2.50000000000000001", 3},
+      {"9999.49999999999999", 9999},
+      {"-2.50000000000000001", -3},
+      {"2.5", 2},
+      {"3.5", 4},
+      {"9999.5", 10000},
+      {"-3.5", -4},
+      {"25E-1", 2},
+      {"35d-1", 4},
+      {"0.25E1", 2},
+      {"99995D-1", 10000},
+      {"250000000000000001E-17", 3},
+      {"0.0000000000000025E15", 2},
+      {"0.5", 0},
+      {"1.5", 2},
+      {"4.49999999999999999E0", 4},
+      {"5E-10000", 0},
+  };
+  for (const Case& c : cases) {
+    InputLine line(c.line);
+    EXPECT_EQ(RoundHalfEven(line.ParseNumber()), c.rounded) << c.line;
   }
 }
 

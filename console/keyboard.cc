@@ -1,5 +1,6 @@
 #include "console/keyboard.h"
 
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -10,6 +11,9 @@
 #include "console/signals.h"
 
 namespace periodos {
+
+FdByteSource::FdByteSource(int fd, Clock& clock, Interrupts& interrupts)
+    : fd_(fd), isatty_(isatty(fd)), clock_(clock), interrupts_(interrupts) {}
 
 int FdByteSource::Read(int64_t deadline_ns) {
   while (position_ == length_) {
@@ -24,6 +28,8 @@ int FdByteSource::Read(int64_t deadline_ns) {
     if (waited == WaitResult::kTimedOut) return kTimedOut;
     ssize_t count = read(fd_, buffer_, sizeof buffer_);
     if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    // A terminal ends its input only when it hangs up, and its SIGHUP may not have come yet.
+    if (count <= 0 && isatty_) throw Terminated{SIGHUP};
     if (count <= 0) {
       ended_ = true;
       continue;
@@ -36,7 +42,7 @@ int FdByteSource::Read(int64_t deadline_ns) {
 
 void FdByteSource::Discard() {
   position_ = length_ = 0;
-  if (isatty(fd_)) tcflush(fd_, TCIFLUSH);
+  if (isatty_) tcflush(fd_, TCIFLUSH);
 }
 
 Key Keyboard::Next() {

@@ -27,16 +27,17 @@ class ByteSource {
 };
 
 // Input bytes from a file descriptor: the terminal, or the pipe of a scripted run. A signal that
-// cuts a wait short is dealt with at once.
+// cuts a wait short is dealt with at once. The end of a terminal's input (or its input error)
+// is its hang-up, and throws Terminated for SIGHUP.
 class FdByteSource : public ByteSource {
  public:
-  FdByteSource(int fd, Clock& clock, Interrupts& interrupts)
-      : fd_(fd), clock_(clock), interrupts_(interrupts) {}
+  FdByteSource(int fd, Clock& clock, Interrupts& interrupts);
   int Read(int64_t deadline_ns) override;
   void Discard() override;
 
  private:
   int fd_;
+  bool isatty_;
   Clock& clock_;
   Interrupts& interrupts_;
   unsigned char buffer_[4096];

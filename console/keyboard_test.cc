@@ -1,6 +1,8 @@
 #include "console/keyboard.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include "console/fakes.h"
@@ -28,6 +30,28 @@ TEST(FdByteSourceTest, ReadsBytesThenTimesOutThenEnds) {
   EXPECT_EQ(bytes.Read(kForever), ByteSource::kEnded);
   EXPECT_EQ(bytes.Read(kForever), ByteSource::kEnded);
   close(fds[0]);
+}
+
+TEST(FdByteSourceTest, TheEndOfATerminalIsItsHangUp) {
+  Pty pty;
+  ASSERT_GE(pty.terminal, 0);
+  FakeInterrupts interrupts;
+  RealClock clock(interrupts);
+  FdByteSource bytes(pty.terminal, clock, interrupts);
+  termios modes;
+  tcgetattr(pty.terminal, &modes);
+  cfmakeraw(&modes);
+  tcsetattr(pty.terminal, TCSANOW, &modes);
+  ASSERT_EQ(write(pty.master, "7", 1), 1);
+  EXPECT_EQ(bytes.Read(kForever), '7');
+  close(pty.master);
+  pty.master = -1;
+  try {
+    bytes.Read(kForever);
+    FAIL() << "read on past the hang-up";
+  } catch (const Terminated& terminated) {
+    EXPECT_EQ(terminated.signal_number, SIGHUP);
+  }
 }
 
 }  // namespace

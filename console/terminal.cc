@@ -10,6 +10,12 @@ namespace {
 
 constexpr char kShowCursorInNormalColours[] = "\x1b[0m\x1b[?25h";
 
+// What hands the terminal to the shell: the cursor shown in normal colours, and on a row of its
+// own, so that the shell's prompt does not continue the screen's last row.
+std::string HandOver(const Screen& screen) {
+  return kShowCursorInNormalColours + std::string(screen.shown_column() == 1 ? "" : "\r\n");
+}
+
 }  // namespace
 
 TerminalSize QueryTerminalSize(int fd) {
@@ -30,11 +36,11 @@ void Terminal::Show(const Frame& frame) {
 
 void Terminal::Finish(const Frame& frame) {
   Show({frame.screen, true, frame.bells, {}});
-  SendToDisplay(fd_, kShowCursorInNormalColours);
+  SendToDisplay(fd_, HandOver(frame.screen));
 }
 
 void Terminal::Suspend() {
-  SendToDisplay(fd_, kShowCursorInNormalColours);
+  SendToDisplay(fd_, last_screen_ ? HandOver(*last_screen_) : kShowCursorInNormalColours);
 }
 
 void Terminal::Resume() {

@@ -58,8 +58,8 @@ TEST_F(TerminalTest, ResumeAndResizeRedrawTheLastScreen) {
   std::string first = Sent(pty);
   ASSERT_NE(first.find("\x1b[2J\x1b[1;1Hperiodos"), std::string::npos);
 
-  terminal.Suspend();  // the shell gets a visible cursor in its normal colours
-  EXPECT_EQ(Sent(pty), "\x1b[0m\x1b[?25h");
+  terminal.Suspend();  // the shell gets a visible cursor in its normal colours, on a new row
+  EXPECT_EQ(Sent(pty), "\x1b[0m\x1b[?25h\r\n");
   terminal.Resume();
   EXPECT_EQ(Sent(pty), first);
 
@@ -71,12 +71,16 @@ TEST_F(TerminalTest, ResumeAndResizeRedrawTheLastScreen) {
   EXPECT_EQ(redrawn.find("\x1b[21;1H"), std::string::npos);  // only the rows that fit
 }
 
-TEST_F(TerminalTest, FinishLeavesTheCursorShown) {
+TEST_F(TerminalTest, FinishLeavesTheCursorShownOnARowOfItsOwn) {
   Terminal terminal(pty.terminal);
   terminal.Show({screen, false, 0, {}});
   Sent(pty);
+  // Behind the text, the shell's prompt would continue the row: it gets the next one.
   terminal.Finish({screen, true, 0, {}});
-  EXPECT_EQ(Sent(pty), "\x1b[?25l\x1b[1;9H\x1b[?25h\x1b[0m\x1b[?25h");
+  EXPECT_EQ(Sent(pty), "\x1b[?25l\x1b[1;9H\x1b[?25h\x1b[0m\x1b[?25h\r\n");
+  screen.EndLine();
+  terminal.Finish({screen, true, 0, {}});
+  EXPECT_EQ(Sent(pty), "\x1b[?25l\x1b[2;1H\x1b[?25h\x1b[0m\x1b[?25h");
 }
 
 }  // namespace

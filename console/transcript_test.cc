@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "console/fatal.h"
 
 namespace periodos {
@@ -50,6 +52,7 @@ TEST(TranscriptTest, FailedOutputEndsTheRun) {
   } catch (const FatalError& error) {
     EXPECT_EQ(error.code, kDeviceError);
     EXPECT_EQ(error.site, kSiteDisplay);
+    EXPECT_EQ(error.system_error, EPIPE);
   }
   close(fds[1]);
 }

@@ -1,6 +1,8 @@
 #include "driver/exit.h"
 
 #include <csignal>
+#include <memory>
+#include <new>
 
 #include "console/fatal.h"
 #include "driver/run.h"
@@ -9,15 +11,29 @@ namespace periodos {
 
 namespace {
 
+// Memory kept aside for the end of a run that ran out of it: the report, the last rows of the
+// transcript and the last frame still need a little.
+constexpr size_t kEndingReserve = 64 * 1024;
+
+// The run failed: the report goes on the screen, unless the screen is what failed.
+Exit Failed(Console& console, const FatalError& error) {
+  if (error.site == kSiteDisplay) return {Exit::kFailed, 0, error.system_error};
+  console.PrintErrorReport(error.code, error.site);
+  return {Exit::kFailed};
+}
+
 // Runs to "TElos", or to whatever stops the run first, and says how the process leaves.
 Exit RunUntilStopped(Console& console, Expander& expander) {
+  auto reserve = std::make_unique<char[]>(kEndingReserve);
   try {
     Run(console, expander);
     console.EndRun();
     return {Exit::kFinished};
   } catch (const FatalError& error) {
-    console.PrintErrorReport(error.code, error.site);
-    return {Exit::kFailed};
+    return Failed(console, error);
+  } catch (const std::bad_alloc&) {
+    reserve.reset();
+    return Failed(console, {kOutOfMemory, kSiteMemory});
   } catch (const CtrlBreak&) {
     console.DiscardTypeAhead();
     return {Exit::kFailed, SIGINT};
@@ -35,8 +51,9 @@ Exit ExitAfterRun(Console& console, Expander& expander) {
   if (exit.status == Exit::kFinished) return exit;
   try {
     console.EndRun();
-  } catch (const FatalError&) {
-    // The run is over already; a display that fails now has nothing left to show.
+  } catch (const FatalError& error) {
+    // The run is over already; a screen that fails now has nothing left to show.
+    if (!exit.screen_error) exit.screen_error = error.system_error;
   }
   return exit;
 }

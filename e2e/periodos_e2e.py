@@ -166,7 +166,7 @@ class E2E(unittest.TestCase):
     def start(self):
         # The shell survives the Ctrl-C that ends the program, to note its status.
         with open(os.path.join(self.workdir, "run.sh"), "w") as f:
-            f.write("trap : INT QUIT\necho $$ > shell.pid\nstty -g > modes.before\n%s\n"
+            f.write("trap : INT QUIT HUP\necho $$ > shell.pid\nstty -g > modes.before\n%s\n"
                     "echo $? > status\nstty -g > modes.after\n" % PERIODOS)
         self.term.type("clear; bash run.sh")
         self.term.keys("Enter")
@@ -314,6 +314,11 @@ class E2E(unittest.TestCase):
                 self.assertTrue(rows[19].startswith(PROMPT.rstrip()), "the screen was not kept")
                 self.assertNotIn("Error", "\n".join(rows))
 
+    def test_hang_up_at_a_prompt(self):
+        self.to_entry()
+        self.term.close()  # the terminal goes away under the waiting program
+        self.assertEqual(int(self.term.wait_for_file("status")), 129)
+
     def test_resize_redraws_the_part_that_fits(self):
         self.to_entry()
         self.term.resize(60, 15)
@@ -366,6 +371,77 @@ class JobControl(unittest.TestCase):
             self.term.keys("Enter")
         self.assertEqual(int(self.read("status")), 0)
         self.assertEqual(self.read("modes.after"), self.read("modes.before"))
+
+
+class Hostile(unittest.TestCase):
+    """Piped runs in harsh surroundings: limits, odd files, and a screen that cannot be written."""
+
+    KEYS_7 = "\n\n7\n" + "\n" * 9
+
+    def setUp(self):
+        self.workdir = tempfile.mkdtemp(prefix="periodos-hostile-")
+        self.addCleanup(shutil.rmtree, self.workdir, True)
+
+    def run_shell(self, command, keys, timeout=60):
+        """Runs `command` in a shell in the work folder, $P naming the program."""
+        return subprocess.run(["bash", "-c", command], input=keys.encode(), cwd=self.workdir,
+                              env=dict(os.environ, P=PERIODOS), capture_output=True,
+                              timeout=timeout)
+
+    def quiet_file(self, name):
+        with open(os.path.join(SOURCE_DIR, "output", "testdata", name), "rb") as f:
+            return f.read()
+
+    def test_out_of_memory_is_reported(self):
+        done = self.run_shell("ulimit -v 6000; exec $P", "\n\n9967\n")
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertTrue(done.stdout.decode().endswith("Error 7  at pgm-ctr: 401\n"))
+
+    def test_file_size_limit_is_a_full_disk(self):
+        done = self.run_shell("ulimit -f 79; exec $P", "\n\n941\n")
+        self.assertEqual(done.returncode, 1, done.stderr)
+        self.assertTrue(done.stdout.decode().endswith("Error 61  at pgm-ctr: 104\n"))
+        with open(os.path.join(self.workdir, "0941_02.txt"), "rb") as f:
+            cut = f.read()
+        self.assertEqual(len(cut), 79 * 1024)  # bash counts the limit in KiB
+        os.mkdir(os.path.join(self.workdir, "quiet"))
+        self.run_shell("cd quiet && exec $P", "\n\n941\n" + "\n" * 9)
+        with open(os.path.join(self.workdir, "quiet", "0941_02.txt"), "rb") as f:
+            self.assertTrue(f.read().startswith(cut))
+
+    def test_a_device_in_a_files_place(self):
+        os.symlink("/dev/null", os.path.join(self.workdir, "0007_02.txt"))
+        done = self.run_shell("exec $P", self.KEYS_7)
+        self.assertEqual(done.returncode, 0, done.stdout.decode()[-200:])
+        with open(os.path.join(self.workdir, "0007_10.txt"), "rb") as f:
+            self.assertEqual(f.read(), self.quiet_file("0007_10.txt"))
+
+    def test_a_pipe_that_nobody_reads_gives_way(self):
+        os.mkfifo(os.path.join(self.workdir, "0007_02.txt"))
+        for sig, status in [(signal.SIGTERM, -signal.SIGTERM), (signal.SIGINT, -signal.SIGINT),
+                            (signal.SIGHUP, -signal.SIGHUP)]:
+            with self.subTest(sig=sig):
+                program = subprocess.Popen([PERIODOS], stdin=subprocess.PIPE,
+                                           stdout=subprocess.DEVNULL, cwd=self.workdir)
+                program.stdin.write(self.KEYS_7.encode())
+                program.stdin.flush()
+                time.sleep(0.5)  # the open of the pipe blocks by now
+                program.send_signal(sig)
+                self.assertEqual(program.wait(timeout=10), status)
+                program.stdin.close()
+
+    def test_a_screen_that_cannot_be_written_says_so(self):
+        for command, reason in [("exec $P >&-", "Bad file descriptor"),
+                                ("exec $P > /dev/full", "No space left on device"),
+                                ("$P | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}",
+                                 "Broken pipe")]:
+            with self.subTest(command=command):
+                done = self.run_shell(command, self.KEYS_7)
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(done.stderr.decode(),
+                                 "periodos: cannot write the screen: %s\n" % reason)
+                for name in os.listdir(self.workdir):
+                    os.remove(os.path.join(self.workdir, name))
 
 
 if __name__ == "__main__":
