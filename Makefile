@@ -1,17 +1,26 @@
 # Two commands do everything on a fresh machine: `make run` and `make test`.
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
-PACKAGES := g++ cmake make python3 tmux time libgtest-dev libgmock-dev libbenchmark-dev
+PACKAGES := g++ cmake make python3 tmux dash time libgtest-dev libgmock-dev libbenchmark-dev
+CLANG_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+FUZZ_TARGETS := input_line keys line_editor screen frame_renderer run
+FUZZ_SECONDS ?= 15
 
-.PHONY: deps build run test bench clean
+.PHONY: deps deps-clang build run test test-sanitizers fuzz bench clean
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+# Installs the Debian packages of $(1) that are missing.
+install-missing = missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:" $$missing; \
 	  $(SUDO) apt-get update -q && $(SUDO) apt-get install -y -q $$missing; \
 	fi
+
+deps:
+	@$(call install-missing,$(PACKAGES))
+
+deps-clang: deps
+	@$(call install-missing,$(CLANG_PACKAGES))
 
 build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -25,10 +34,35 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The unit tests built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the
+# first report. The end-to-end scenarios stay out: they test the program, not the sanitizers.
+test-sanitizers: deps-clang
+	@cmake -S . -B build-sanitizers -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPERIODOS_SANITIZE=ON >/dev/null
+	@cmake --build build-sanitizers -j $(JOBS) --target periodos_tests
+	cd build-sanitizers && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) -E '^e2e[.]'
+
+# Each fuzz target for FUZZ_SECONDS, from the seeds in fuzz/corpus/ (what it finds stays in
+# build-fuzz/corpus/).
+fuzz: deps-clang
+	@cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DPERIODOS_FUZZ=ON >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@set -e; for target in $(FUZZ_TARGETS); do \
+	  echo "fuzz_$$target: $(FUZZ_SECONDS) s"; \
+	  mkdir -p build-fuzz/corpus/$$target; \
+	  build-fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -artifact_prefix=build-fuzz/ \
+	    build-fuzz/corpus/$$target fuzz/corpus/$$target > build-fuzz/$$target.log 2>&1 \
+	    || { tail -40 build-fuzz/$$target.log; exit 1; }; \
+	  tail -1 build-fuzz/$$target.log; \
+	done
+
 # The engine benchmark, then whole runs for B = 9967 against the floor of their write calls.
 bench: build
 	$(BUILD_DIR)/periodos_bench
 	python3 bench/whole_run.py 9967
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-sanitizers build-fuzz

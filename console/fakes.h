@@ -65,9 +65,15 @@ class RecordingDisplay : public Display {
 };
 
 struct FakeInterrupts : Interrupts {
-  bool BreakRequested() override { return break_requested; }
+  bool BreakRequested() override {
+    ++looks;
+    if (break_after_looks >= 0 && looks > break_after_looks) break_requested = true;
+    return break_requested;
+  }
   void Service() override {}
   bool break_requested = false;
+  long long looks = 0;               // how often the program looked for Ctrl-C
+  long long break_after_looks = -1;  // Ctrl-C comes after this many looks
 };
 
 // Files in memory, with failures on request.

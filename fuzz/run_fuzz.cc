@@ -1,0 +1,91 @@
+// A whole run on the fakes with disk failures and Ctrl-C at random points: it always ends, with
+// every file closed and every file a clean prefix of a quiet run's file. Beside it, the
+// program's engine against the literal long division for any denominator and base.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "console/fakes.h"
+#include "driver/exit.h"
+#include "engine/expansion.h"
+#include "engine/literal_division.h"
+
+namespace {
+
+using namespace periodos;
+
+std::string KeysFor(int denominator) {
+  return "\r\r" + std::to_string(denominator) + "\r" + std::string(9, '\r');
+}
+
+const std::map<std::string, std::string>& QuietFiles(int denominator) {
+  static std::map<int, std::map<std::string, std::string>> quiet;
+  auto found = quiet.find(denominator);
+  if (found != quiet.end()) return found->second;
+  auto machine = std::make_unique<FakeMachine>(KeysFor(denominator));
+  auto expander = std::make_unique<Expander>();
+  if (ExitAfterRun(machine->console, *expander).status != Exit::kFinished) std::abort();
+  return quiet[denominator] = machine->disk.files;
+}
+
+void CheckRunWithFaults(FuzzedDataProvider& in) {
+  int denominator = in.ConsumeIntegralInRange(3, 40);
+  auto machine = std::make_unique<FakeMachine>(KeysFor(denominator));
+  if (in.ConsumeBool()) machine->disk.fail_after_writes = in.ConsumeIntegralInRange(0, 3000);
+  if (in.ConsumeBool()) machine->interrupts.break_after_looks = in.ConsumeIntegralInRange(0, 400);
+  if (in.ConsumeBool()) {
+    char name[16];
+    snprintf(name, sizeof name, "%04d_%02d.txt", denominator, in.ConsumeIntegralInRange(2, 10));
+    machine->disk.open_errors[name] = in.PickValueInArray({ENOSPC, EACCES, EISDIR, EMFILE, EIO});
+  }
+  auto expander = std::make_unique<Expander>();
+  ExitAfterRun(machine->console, *expander);
+  if (machine->disk.OpenHandles() != 0) std::abort();
+  const auto& quiet = QuietFiles(denominator);
+  for (const auto& [name, bytes] : machine->disk.files) {
+    auto same = quiet.find(name);
+    if (same == quiet.end() || same->second.compare(0, bytes.size(), bytes) != 0) std::abort();
+  }
+}
+
+void CheckEngine(FuzzedDataProvider& in) {
+  int denominator = in.ConsumeIntegralInRange(3, 3000);
+  int base = in.ConsumeIntegralInRange(2, 10);
+  auto expander = std::make_unique<Expander>();
+  auto literal = std::make_unique<LiteralDivision>();
+  expander->BeginBase(denominator, base);
+  std::string first_period_twice;
+  for (int n = 1; n < denominator; ++n) {
+    Expansion expansion = expander->ExpandFraction(n);
+    if (n == 1) expander->StoreFirstPeriod(expansion);
+    // Every numerator is expanded, since the expander builds on the ones before; a few are
+    // divided by hand as well.
+    if (n > 1 && in.ConsumeIntegralInRange(0, denominator / 16 + 1) != 0) continue;
+    DivideLiterally(*literal, n, denominator, base);
+    if (n == 1) first_period_twice = PeriodTwice(*literal);
+    if (expansion.digit_string != literal->digit_string ||
+        expansion.digit_count != literal->digit_count ||
+        expansion.remainder != literal->remainder ||
+        expansion.period_length != literal->PeriodLength() ||
+        expander->FindPeriodPositions(n, expansion) !=
+            FindPositionLiterally(n, literal->digit_string, first_period_twice)) {
+      std::abort();
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzedDataProvider in(data, size);
+  if (in.ConsumeBool()) {
+    CheckRunWithFaults(in);
+  } else {
+    CheckEngine(in);
+  }
+  return 0;
+}
