@@ -299,7 +299,8 @@ class E2E(unittest.TestCase):
         self.assertIn("PlHuos chfIvn periOdoy", text)
 
     def test_signals_end_with_their_status(self):
-        for how, status in [(signal.SIGHUP, 129), ("C-\\", 131), (signal.SIGTERM, 143)]:
+        for how, status in [(signal.SIGHUP, 129), ("C-\\", 131), (signal.SIGTERM, 143),
+                            (signal.SIGUSR1, 138), (signal.SIGXCPU, 152)]:
             with self.subTest(how=how):
                 for name in ("status", "modes.after", "shell.pid"):
                     if os.path.exists(os.path.join(self.workdir, name)):
@@ -311,7 +312,7 @@ class E2E(unittest.TestCase):
                     os.kill(self.program_pid(), how)
                 self.assertEqual(self.finish(), status)
                 rows = self.term.rows()
-                self.assertTrue(rows[19].startswith(PROMPT.rstrip()), "the screen was not kept")
+                self.assertEqual(rows[19], PROMPT.rstrip(), "the screen was not kept")
                 self.assertNotIn("Error", "\n".join(rows))
 
     def test_hang_up_at_a_prompt(self):
