@@ -41,7 +41,7 @@ enum Site {
 struct FatalError {
   ErrorCode code;
   Site site;
-  int system_error = 0;  // the errno behind it, where the report cannot be shown
+  int system_error = 0;  // the errno behind it, for a report in words
 };
 
 // Ends the run with the report of `code` at `site`.

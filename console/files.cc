@@ -78,14 +78,14 @@ void Files::OpenReadWrite(int number, const std::string& name) {
   int handle;
   int error;
   while ((error = disk_.OpenReadWrite(name, &handle)) == EINTR) Interrupted();
-  if (error) Fail(ErrorCodeFor(error), kSiteOpenReadWrite);
+  if (error) Fail(ErrorCodeFor(error), kSiteOpenReadWrite, error);
   open_[number] = {handle, false};
 }
 
 int64_t Files::FileLength(int number) {
   int64_t length = 0;
   int error = disk_.Length(HandleOf(number, kSiteFileLength), &length);
-  if (error) Fail(ErrorCodeFor(error), kSiteFileLength);
+  if (error) Fail(ErrorCodeFor(error), kSiteFileLength, error);
   return length;
 }
 
@@ -94,7 +94,7 @@ void Files::OpenOutput(int number, const std::string& name) {
   int handle;
   int error;
   while ((error = disk_.OpenOutput(name, &handle)) == EINTR) Interrupted();
-  if (error) Fail(ErrorCodeFor(error), kSiteOpenOutput);
+  if (error) Fail(ErrorCodeFor(error), kSiteOpenOutput, error);
   open_[number] = {handle, true};
 }
 
@@ -114,7 +114,7 @@ int Files::HandleOf(int number, Site site) {
   auto it = open_.find(number);
   // A file number that is not open is the system's "bad file number", which has no code of
   // its own in the report.
-  if (it == open_.end()) Fail(kFileSystemError, site);
+  if (it == open_.end()) Fail(kFileSystemError, site, EBADF);
   return it->second.handle;
 }
 
@@ -123,8 +123,8 @@ void Files::Write(int number, std::string_view bytes, Site site) {
   int handle = HandleOf(number, site);
   int error;
   while ((error = disk_.Write(handle, bytes, &written)) == EINTR) Interrupted();
-  if (error) Fail(ErrorCodeFor(error), site);
-  if (written < bytes.size()) Fail(kDiskFull, site);
+  if (error) Fail(ErrorCodeFor(error), site, error);
+  if (written < bytes.size()) Fail(kDiskFull, site, ENOSPC);
 }
 
 int Files::CloseEach() {
@@ -139,7 +139,7 @@ int Files::CloseEach() {
 }
 
 void Files::CloseAll() {
-  if (int error = CloseEach()) Fail(ErrorCodeFor(error), kSiteCloseAll);
+  if (int error = CloseEach()) Fail(ErrorCodeFor(error), kSiteCloseAll, error);
 }
 
 }  // namespace periodos

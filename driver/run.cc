@@ -1,6 +1,7 @@
 #include "driver/run.h"
 
 #include "driver/entry.h"
+#include "driver/fraction.h"
 #include "driver/screens.h"
 #include "output/progress.h"
 #include "output/record.h"
@@ -8,13 +9,6 @@
 #include "output/results_present.h"
 
 namespace periodos {
-
-namespace {
-
-constexpr int kFirstBase = 2;
-constexpr int kLastBase = 10;
-
-}  // namespace
 
 void Run(Console& console, Expander& expander) {
   DriverState state;
@@ -54,16 +48,11 @@ void NumeratorLoop(Console& console, Expander& expander, DriverState& state) {
 }
 
 void WorkNumerator(Console& console, Expander& expander, const DriverState& state) {
-  Files& files = console.files();
-  WriteFractionStart(files, state.numerator, state.denominator);
+  WriteFractionStart(console.files(), state.numerator, state.denominator);
   ShowProgressStart(console, state.numerator, state.denominator);
-  Expansion fraction = expander.ExpandFraction(state.numerator);
-  if (state.numerator == 1) expander.StoreFirstPeriod(fraction);
+  Expansion fraction = DivideNumerator(expander, state.numerator);
   ShowProgressEnd(console, fraction.terminating(), fraction.period_length);
-  WriteFractionDigits(files, fraction.terminating(), fraction.period_length, fraction.digit_string);
-  if (auto position = expander.FindPeriodPositions(state.numerator, fraction)) {
-    WriteRotationLines(files, *position);
-  }
+  WriteFractionEnd(console.files(), expander, state.numerator, fraction);
 }
 
 void EndOfBase(Console& console, const std::string& result_file_name) {

@@ -7,6 +7,10 @@
 
 namespace periodos {
 
+// The bases of the result files.
+inline constexpr int kFirstBase = 2;
+inline constexpr int kLastBase = 10;
+
 // Every result file is open under this number.
 inline constexpr int kResultFile = 2;
 

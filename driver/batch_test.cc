@@ -1,0 +1,153 @@
+#include "driver/batch.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "console/fakes.h"
+#include "driver/exit.h"
+#include "output/result_file.h"
+
+namespace periodos {
+namespace {
+
+// A batch run on the fakes, with what it says on standard error kept.
+struct Batch {
+  // Standard error, made before the status line that writes to it.
+  struct Pipe {
+    Pipe() { EXPECT_EQ(pipe(fds), 0); }
+    ~Pipe() {
+      close(fds[0]);
+      if (fds[1] >= 0) close(fds[1]);
+    }
+    int fds[2];
+  };
+
+  int Run(const std::vector<int>& denominators) {
+    return RunBatch(denominators, {files, interrupts, status}, *expander);
+  }
+  std::string Said() {
+    close(said.fds[1]);
+    said.fds[1] = -1;
+    std::string text;
+    char buffer[4096];
+    for (ssize_t length; (length = read(said.fds[0], buffer, sizeof buffer)) > 0;) {
+      text.append(buffer, length);
+    }
+    return text;
+  }
+
+  Pipe said;
+  FakeDisk disk;
+  FakeInterrupts interrupts;
+  FakeClock clock;
+  Files files{disk, interrupts};
+  StatusLine status{said.fds[1], false, clock};
+  std::unique_ptr<Expander> expander = std::make_unique<Expander>();
+};
+
+// The files and the write calls of the interactive run for `denominator`.
+FakeDisk Interactive(int denominator) {
+  FakeMachine machine("\r\r" + std::to_string(denominator) + "\r" + std::string(9, '\r'));
+  auto expander = std::make_unique<Expander>();
+  EXPECT_EQ(ExitAfterRun(machine.console, *expander).status, Exit::kFinished);
+  return machine.disk;
+}
+
+TEST(BatchTest, WritesTheInteractiveRunsFilesWithTheSameWrites) {
+  for (int denominator : {3, 7, 12, 97}) {
+    Batch batch;
+    EXPECT_EQ(batch.Run({denominator}), 0);
+    FakeDisk interactive = Interactive(denominator);
+    EXPECT_EQ(batch.disk.files, interactive.files) << denominator;
+    EXPECT_EQ(batch.disk.write_sizes, interactive.write_sizes) << denominator;
+    EXPECT_EQ(batch.disk.OpenHandles(), 0);
+    std::string said = batch.Said();
+    EXPECT_EQ(
+        said, "periodos: " + std::to_string(denominator) + ":" + [&] {
+          std::string names;
+          for (int base = 2; base <= 10; ++base)
+            names += " " + MakeResultFileName(denominator, base);
+          return names;
+        }() + "\n");
+  }
+}
+
+TEST(BatchTest, PresentResultsWriteNothingOfThatDenominator) {
+  Batch batch;
+  batch.disk.files["0007_05.txt"] = "x";
+  EXPECT_EQ(batch.Run({7, 3}), 1);
+  EXPECT_EQ(batch.disk.files["0007_05.txt"], "x");
+  for (int base = 2; base <= 10; ++base) {
+    EXPECT_EQ(batch.disk.files[MakeResultFileName(7, base)].size() > 1, false) << base;
+    EXPECT_GT(batch.disk.files[MakeResultFileName(3, base)].size(), 50u) << base;
+  }
+  std::string said = batch.Said();
+  EXPECT_EQ(said.substr(0, said.find('\n')),
+            "periodos: 0007_05.txt: results are already present; nothing written for 7");
+  EXPECT_NE(said.find("periodos: 3: 0003_02.txt"), std::string::npos);
+}
+
+TEST(BatchTest, AFailedFileOperationEndsTheRunAndKeepsWhatWasWritten) {
+  struct Case {
+    const char* name;
+    long long fail_after_writes;
+    int open_error;
+    const char* said;
+  } cases[] = {
+      {"full disk", 400, 0,
+       "periodos: 0007_06.txt: No space left on device (Error 61 at pgm-ctr: 104)\n"},
+      {"directory in the file's place", -1, EISDIR,
+       "periodos: 0007_04.txt: Is a directory (Error 75 at pgm-ctr: 101)\n"},
+  };
+  FakeDisk quiet = Interactive(7);
+  for (const Case& c : cases) {
+    Batch batch;
+    batch.disk.fail_after_writes = c.fail_after_writes;
+    if (c.open_error) batch.disk.open_errors["0007_04.txt"] = c.open_error;
+    EXPECT_EQ(batch.Run({7, 3}), 1) << c.name;
+    EXPECT_EQ(batch.Said(), c.said) << c.name;
+    EXPECT_EQ(batch.disk.OpenHandles(), 0) << c.name;
+    EXPECT_FALSE(batch.disk.files.count("0003_02.txt")) << c.name;
+    for (const auto& [name, bytes] : batch.disk.files) {
+      EXPECT_EQ(quiet.files[name].compare(0, bytes.size(), bytes), 0) << c.name << " " << name;
+    }
+  }
+}
+
+TEST(BatchTest, CtrlCEndsBetweenTwoItems) {
+  Batch batch;
+  batch.interrupts.break_after_looks = 40;
+  EXPECT_THROW(batch.Run({7}), CtrlBreak);
+  EXPECT_EQ(batch.disk.OpenHandles(), 0);
+  FakeDisk quiet = Interactive(7);
+  size_t records = 0;
+  for (const auto& [name, bytes] : batch.disk.files) {
+    ASSERT_EQ(quiet.files[name].compare(0, bytes.size(), bytes), 0) << name;
+    if (!bytes.empty()) {
+      ASSERT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << name;  // whole lines
+    }
+    records += bytes.size();
+  }
+  EXPECT_GT(records, 0u);
+  EXPECT_NE(batch.Said().find("periodos: stopped in 0007_"), std::string::npos);
+}
+
+TEST(StatusLineTest, RedrawsInPlaceOnATerminalOnly) {
+  for (bool terminal : {false, true}) {
+    Batch batch;
+    StatusLine status(batch.said.fds[1], terminal, batch.clock);
+    status.Show("a");
+    status.Show("b");  // too soon after "a"
+    batch.clock.now_ += 100'000'000;
+    status.Show("c");
+    status.Say("done");
+    status.Say("again");
+    EXPECT_EQ(batch.Said(), terminal ? "\r\x1b[Ka\r\x1b[Kc\r\x1b[Kdone\nagain\n" : "done\nagain\n");
+  }
+}
+
+}  // namespace
+}  // namespace periodos

@@ -1,0 +1,168 @@
+#include "driver/options.h"
+
+#include <algorithm>
+
+#include "driver/entry.h"
+
+namespace periodos {
+
+namespace {
+
+struct LongOption {
+  const char* name;
+  char letter;  // the short option it stands for
+  bool takes_value;
+};
+
+constexpr LongOption kLongOptions[] = {
+    {"help", 'h', false},
+    {"version", 'V', false},
+    {"directory", 'C', true},
+    {"summary", 's', false},
+};
+
+// The denominator that `text` writes, or 0 when it is not a whole number from 3 to 9999.
+int DenominatorOf(const std::string& text) {
+  if (text.empty() || text.size() > 8) return 0;
+  if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return 0;
+  }
+  int value = std::stoi(text);
+  return value >= kSmallestDenominator && value <= kLargestDenominator ? value : 0;
+}
+
+class Parser {
+ public:
+  explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
+
+  ParsedCommandLine Parse() {
+    for (index_ = 0; index_ < arguments_.size() && result_.error.empty(); ++index_) {
+      const std::string& argument = arguments_[index_];
+      if (argument == "--") {
+        options_ended_ = true;
+      } else if (options_ended_ || argument == "-" || argument[0] != '-') {
+        Operand(argument);
+      } else if (argument[1] == '-') {
+        Long(argument.substr(2));
+      } else {
+        Shorts(argument.substr(1));
+      }
+    }
+    return result_;
+  }
+
+ private:
+  void Operand(const std::string& argument) {
+    int denominator = DenominatorOf(argument);
+    if (!denominator) {
+      Error("'" + argument + "' is not a denominator from 3 to 9999");
+      return;
+    }
+    result_.options.denominators.push_back(denominator);
+  }
+
+  void Long(const std::string& text) {
+    size_t equals = text.find('=');
+    std::string name = text.substr(0, equals);
+    const LongOption* found = nullptr;
+    for (const LongOption& option : kLongOptions) {
+      if (std::string(option.name).rfind(name, 0) != 0) continue;
+      if (option.name == name || !found) {
+        found = &option;
+        if (option.name == name) break;
+      } else {
+        Error("option '--" + name + "' is ambiguous");
+        return;
+      }
+    }
+    if (!found) return Error("unrecognized option '--" + name + "'");
+    if (!found->takes_value) {
+      if (equals != std::string::npos) {
+        return Error("option '--" + std::string(found->name) + "' doesn't allow an argument");
+      }
+      return Apply(found->letter, "");
+    }
+    if (equals != std::string::npos) return Apply(found->letter, text.substr(equals + 1));
+    if (index_ + 1 >= arguments_.size()) {
+      return Error("option '--" + std::string(found->name) + "' requires an argument");
+    }
+    Apply(found->letter, arguments_[++index_]);
+  }
+
+  void Shorts(const std::string& letters) {
+    for (size_t i = 0; i < letters.size() && result_.error.empty(); ++i) {
+      char letter = letters[i];
+      if (letter != 'C') {
+        if (std::string("hVs").find(letter) == std::string::npos) {
+          return Error(std::string("invalid option -- '") + letter + "'");
+        }
+        Apply(letter, "");
+        continue;
+      }
+      if (i + 1 < letters.size()) return Apply(letter, letters.substr(i + 1));
+      if (index_ + 1 >= arguments_.size()) return Error("option requires an argument -- 'C'");
+      return Apply(letter, arguments_[++index_]);
+    }
+  }
+
+  void Apply(char letter, const std::string& value) {
+    Options& options = result_.options;
+    switch (letter) {
+      case 'h':
+        options.help = true;
+        break;
+      case 'V':
+        options.version = true;
+        break;
+      case 's':
+        options.summary = true;
+        break;
+      case 'C':
+        if (value.empty()) return Error("the directory name is empty");
+        options.directory = value;
+        break;
+    }
+  }
+
+  void Error(const std::string& message) {
+    if (result_.error.empty()) result_.error = message;
+  }
+
+  const std::vector<std::string>& arguments_;
+  size_t index_ = 0;
+  bool options_ended_ = false;
+  ParsedCommandLine result_;
+};
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
+  ParsedCommandLine parsed = Parser(arguments).Parse();
+  if (parsed.error.empty() && parsed.options.summary && parsed.options.denominators.empty()) {
+    parsed.error = "--summary needs at least one denominator";
+  }
+  return parsed;
+}
+
+std::string UsageText() {
+  return "Usage: periodos [OPTION]... [DENOMINATOR]...\n"
+         "Expand every fraction n/B, n = 1 to B - 1, in the bases 2 to 10 by long division,\n"
+         "up to one full period, and write one result file per base (0941_07.txt for\n"
+         "B = 941, base 7).\n"
+         "\n"
+         "With no DENOMINATOR, the interactive program: its screens ask for B.\n"
+         "With DENOMINATORs (whole numbers from 3 to 9999), a batch run writes the nine\n"
+         "files of each one, without screens or questions.\n"
+         "\n"
+         "  -C, --directory=DIR  read and write the result files in DIR\n"
+         "  -s, --summary        print a table of the periods of each denominator\n"
+         "                       instead of writing files\n"
+         "  -h, --help           show this help and exit\n"
+         "  -V, --version        show the version and exit\n"
+         "\n"
+         "Exit status: 0 done; 1 a file operation failed, or results were already present;\n"
+         "2 the piped input ended; 64 a wrong command line; 128+N ended by signal N.\n"
+         "See periodos(1).\n";
+}
+
+}  // namespace periodos

@@ -1,0 +1,87 @@
+#include "driver/options.h"
+
+#include <gtest/gtest.h>
+
+namespace periodos {
+namespace {
+
+TEST(OptionsTest, CommandLines) {
+  struct Case {
+    std::vector<std::string> arguments;
+    bool help, version, summary;
+    std::string directory;
+    std::vector<int> denominators;
+  } cases[] = {
+      {{}, false, false, false, "", {}},
+      {{"-h"}, true, false, false, "", {}},
+      {{"--help"}, true, false, false, "", {}},
+      {{"--he"}, true, false, false, "", {}},
+      {{"-V"}, false, true, false, "", {}},
+      {{"--version"}, false, true, false, "", {}},
+      {{"941"}, false, false, false, "", {941}},
+      {{"3", "9999", "0007"}, false, false, false, "", {3, 9999, 7}},
+      {{"-C", "lesson", "7"}, false, false, false, "lesson", {7}},
+      {{"-Clesson", "7"}, false, false, false, "lesson", {7}},
+      {{"--directory=lesson", "7"}, false, false, false, "lesson", {7}},
+      {{"--directory", "lesson", "7"}, false, false, false, "lesson", {7}},
+      {{"--dir=a=b", "7"}, false, false, false, "a=b", {7}},
+      {{"7", "-C", "lesson", "13"}, false, false, false, "lesson", {7, 13}},  // options after
+      {{"-s", "7"}, false, false, true, "", {7}},
+      {{"--summary", "7", "13"}, false, false, true, "", {7, 13}},
+      {{"-sC", "lesson", "7"}, false, false, true, "lesson", {7}},
+      {{"-C", "-s", "7"}, false, false, false, "-s", {7}},  // a value may start with "-"
+      {{"--", "7"}, false, false, false, "", {7}},
+      {{"-C", "d", "--", "8"}, false, false, false, "d", {8}},
+      {{"-C", "a", "-C", "b", "7"}, false, false, false, "b", {7}},  // the last one counts
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& argument : c.arguments) line += argument + " ";
+    ParsedCommandLine parsed = ParseCommandLine(c.arguments);
+    EXPECT_EQ(parsed.error, "") << line;
+    EXPECT_EQ(parsed.options.help, c.help) << line;
+    EXPECT_EQ(parsed.options.version, c.version) << line;
+    EXPECT_EQ(parsed.options.summary, c.summary) << line;
+    EXPECT_EQ(parsed.options.directory, c.directory) << line;
+    EXPECT_EQ(parsed.options.denominators, c.denominators) << line;
+  }
+}
+
+TEST(OptionsTest, Errors) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* error;
+  } cases[] = {
+      {{"-x"}, "invalid option -- 'x'"},
+      {{"-hx"}, "invalid option -- 'x'"},
+      {{"--frobnicate"}, "unrecognized option '--frobnicate'"},
+      {{"--help=yes"}, "option '--help' doesn't allow an argument"},
+      {{"-C"}, "option requires an argument -- 'C'"},
+      {{"--directory"}, "option '--directory' requires an argument"},
+      {{"--directory="}, "the directory name is empty"},
+      {{"2"}, "'2' is not a denominator from 3 to 9999"},
+      {{"10000"}, "'10000' is not a denominator from 3 to 9999"},
+      {{"7.5"}, "'7.5' is not a denominator from 3 to 9999"},
+      {{"-7"}, "invalid option -- '7'"},
+      {{"--", "-7"}, "'-7' is not a denominator from 3 to 9999"},
+      {{"1e3"}, "'1e3' is not a denominator from 3 to 9999"},
+      {{"-"}, "'-' is not a denominator from 3 to 9999"},
+      {{"99999999999"}, "'99999999999' is not a denominator from 3 to 9999"},
+      {{"-s"}, "--summary needs at least one denominator"},
+      {{"7", "x", "-y"}, "'x' is not a denominator from 3 to 9999"},  // the first fault
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << c.arguments[0];
+  }
+}
+
+TEST(OptionsTest, UsageNamesEveryOption) {
+  std::string usage = UsageText();
+  for (const char* option : {"-C, --directory=DIR", "-s, --summary", "-h, --help", "-V, --version",
+                             "[DENOMINATOR]...", "64"}) {
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace periodos

@@ -1,0 +1,118 @@
+#include "driver/summary.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "console/fakes.h"
+#include "driver/exit.h"
+#include "output/result_file.h"
+
+namespace periodos {
+namespace {
+
+// The summary of one base read off its result file, cycles told apart by their digits.
+BaseSummary ReadOffFile(const std::string& file, int base) {
+  BaseSummary summary;
+  summary.base = base;
+  std::istringstream in(file);
+  std::map<int, std::set<std::string>> cycles;
+  std::string line;
+  int numerator = 0;
+  int length = 0;
+  bool terminating = false;
+  while (std::getline(in, line)) {
+    line.pop_back();  // the CR
+    if (line.rfind("KLaSMA = ", 0) == 0) {
+      ++numerator;
+      std::getline(in, line);
+      terminating = line.rfind("PlHuos chfIvn", 0) == 0;
+      length = terminating ? 0 : std::stoi(line.substr(23));
+      std::getline(in, line);  // the heading
+      std::getline(in, line);
+      line.pop_back();
+      if (terminating) {
+        ++summary.terminating;
+        continue;
+      }
+      ++summary.period_lengths[length];
+      std::string period = line.substr(line.size() - length);
+      if (numerator == 1) {
+        summary.first_period_length = length;
+        summary.first_period = period;
+      }
+      if (line.size() > static_cast<size_t>(length)) {
+        ++summary.with_digits_before;
+        continue;
+      }
+      std::string smallest = period;  // the cycle, by its smallest rotation
+      for (int i = 1; i < length; ++i) {
+        smallest = std::min(smallest, period.substr(i) + period.substr(0, i));
+      }
+      cycles[length].insert(smallest);
+    } else if (line.rfind("H perIodos", 0) == 0) {
+      ++summary.rotations;
+    }
+  }
+  for (const auto& [cycle_length, set] : cycles) {
+    summary.cycles[cycle_length] = static_cast<int>(set.size());
+  }
+  return summary;
+}
+
+TEST(SummaryTest, AgreesWithTheResultFiles) {
+  for (int denominator : {3, 7, 12, 13, 36, 97, 250}) {
+    FakeMachine machine("\r\r" + std::to_string(denominator) + "\r" + std::string(9, '\r'));
+    auto expander = std::make_unique<Expander>();
+    ASSERT_EQ(ExitAfterRun(machine.console, *expander).status, Exit::kFinished);
+    for (int base = kFirstBase; base <= kLastBase; ++base) {
+      BaseSummary summary = SummarizeBase(*expander, machine.interrupts, denominator, base);
+      BaseSummary read =
+          ReadOffFile(machine.disk.files[MakeResultFileName(denominator, base)], base);
+      std::string name = std::to_string(denominator) + " base " + std::to_string(base);
+      EXPECT_EQ(summary.first_period_length, read.first_period_length) << name;
+      EXPECT_EQ(summary.first_period, read.first_period) << name;
+      EXPECT_EQ(summary.rotations, read.rotations) << name;
+      EXPECT_EQ(summary.terminating, read.terminating) << name;
+      EXPECT_EQ(summary.with_digits_before, read.with_digits_before) << name;
+      EXPECT_EQ(summary.period_lengths, read.period_lengths) << name;
+      EXPECT_EQ(summary.cycles, read.cycles) << name;
+    }
+  }
+}
+
+TEST(SummaryTest, CtrlCEndsBetweenTwoFractions) {
+  FakeInterrupts interrupts;
+  interrupts.break_after_looks = 5;
+  auto expander = std::make_unique<Expander>();
+  EXPECT_THROW(SummarizeBase(*expander, interrupts, 941, 10), CtrlBreak);
+}
+
+TEST(SummaryTableTest, ShowsSevenAndThirteenAtAGlance) {
+  auto expander = std::make_unique<Expander>();
+  FakeInterrupts interrupts;
+  std::string seven = SummaryTable(
+      7, {SummarizeBase(*expander, interrupts, 7, 10), SummarizeBase(*expander, interrupts, 7, 7)});
+  EXPECT_EQ(seven,
+            "B = 7: the fractions n/7, n = 1 to 6\n"
+            "\n"
+            "base  period of 1/7          rotations  terminating  mixed  cycles        periods "
+            "(fractions)\n"
+            "  10  6: 142857                      5            0      0  1 of 6        6 (6)\n"
+            "   7  terminates                     0            6      0  -             -\n"
+            "\n"
+            "rotations: the n/7 (n > 1) whose digits are a rotation of the period of 1/7;\n"
+            "mixed: periodic with digits before the period; cycles: how many cycles of how many "
+            "digits\n"
+            "the purely periodic fractions form.\n");
+  std::string thirteen = SummaryTable(13, {SummarizeBase(*expander, interrupts, 13, 10)});
+  EXPECT_NE(thirteen.find("\n  10  6: 076923                      5            0      0  2 of 6 "
+                          "       6 (12)\n"),
+            std::string::npos)
+      << thirteen;
+}
+
+}  // namespace
+}  // namespace periodos
