@@ -1,13 +1,18 @@
 # Two commands do everything on a fresh machine: `make run` and `make test`.
 BUILD_DIR ?= build
+PROGRAM_BUILD_DIR ?= build-program
 JOBS ?= $(shell nproc)
-PACKAGES := g++ cmake make python3 tmux dash time libgtest-dev libgmock-dev libbenchmark-dev
+PREFIX ?= /usr/local
+PROGRAM_PACKAGES := g++ cmake make
+PACKAGES := $(PROGRAM_PACKAGES) python3 tmux dash time groff dpkg-dev libgtest-dev libgmock-dev \
+	libbenchmark-dev
 CLANG_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TARGETS := input_line keys line_editor screen frame_renderer run
 FUZZ_SECONDS ?= 15
 
-.PHONY: deps deps-clang build run test test-sanitizers fuzz bench clean
+.PHONY: deps deps-program deps-clang build program run install package test test-sanitizers \
+	fuzz bench clean
 
 # Installs the Debian packages of $(1) that are missing.
 install-missing = missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -15,6 +20,9 @@ install-missing = missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || ec
 	  echo "Installing:" $$missing; \
 	  $(SUDO) apt-get update -q && $(SUDO) apt-get install -y -q $$missing; \
 	fi
+
+deps-program:
+	@$(call install-missing,$(PROGRAM_PACKAGES))
 
 deps:
 	@$(call install-missing,$(PACKAGES))
@@ -26,10 +34,25 @@ build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The program alone, without the tests and what they need.
+program: deps-program
+	@cmake -S . -B $(PROGRAM_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	  >/dev/null
+	@cmake --build $(PROGRAM_BUILD_DIR) -j $(JOBS) --target periodos
+
 # The result files go to results/.
-run: build
+run: program
 	@mkdir -p results
-	@cd results && ../$(BUILD_DIR)/periodos
+	@cd results && ../$(PROGRAM_BUILD_DIR)/periodos
+
+# Into PREFIX (/usr/local), under DESTDIR when it is set.
+install: program
+	cmake --install $(PROGRAM_BUILD_DIR) --prefix $(PREFIX)
+
+# A Debian package in $(PROGRAM_BUILD_DIR): install it with `sudo dpkg -i`.
+package: program
+	@$(call install-missing,dpkg-dev)
+	cd $(PROGRAM_BUILD_DIR) && cpack -G DEB
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
@@ -65,4 +88,4 @@ bench: build
 	python3 bench/whole_run.py 9967
 
 clean:
-	rm -rf $(BUILD_DIR) build-sanitizers build-fuzz
+	rm -rf $(BUILD_DIR) $(PROGRAM_BUILD_DIR) build-sanitizers build-fuzz

@@ -320,6 +320,41 @@ class E2E(unittest.TestCase):
         self.term.close()  # the terminal goes away under the waiting program
         self.assertEqual(int(self.term.wait_for_file("status")), 129)
 
+    def test_transcript_to_a_pipe_with_the_screen_on_the_terminal(self):
+        self.term.type("clear; %s | cat > log.txt; echo $? > status" % PERIODOS)
+        self.term.keys("Enter")
+        self.until_screen(TITLE, "title screen on the terminal")
+        self.term.keys("Enter")
+        self.until_screen(THEORY, "theory page")
+        self.term.keys("Enter")
+        self.until_screen(INSTRUCTIONS, "instruction page")
+        self.term.type("3")
+        self.term.keys("Enter")
+        for base in range(2, 11):
+            name = "0003_%02d.txt" % base
+            self.term.wait_for(lambda rows: "sto arxeIo me Onoma " + name in rows, name)
+            self.term.keys("Enter")
+        self.assertEqual(int(self.term.wait_for_file("status")), 0)
+        with open(os.path.join(self.workdir, "log.txt")) as f:
+            log = f.read().split("\n")
+        self.assertEqual(log[3], TITLE[3])
+        self.assertIn(PROMPT + "3", log)
+        self.assertEqual(log[-2], "TElos")
+
+    def test_batch_on_a_terminal(self):
+        self.term.type("clear; %s 7 13 941; echo $? > status" % PERIODOS)
+        self.term.keys("Enter")
+        self.assertEqual(int(self.term.wait_for_file("status")), 0)
+        rows = self.term.rows()
+        line = "periodos: 7: " + " ".join("0007_%02d.txt" % base for base in range(2, 11))
+        first = rows.index(line[:80])
+        self.assertEqual(rows[first + 1], line[80:])
+        # Each line wraps once at 80 columns; the status line left nothing behind.
+        self.assertTrue(rows[first + 2].startswith("periodos: 13: 0013_02.txt"))
+        self.assertTrue(rows[first + 4].startswith("periodos: 941: 0941_02.txt"))
+        self.assertEqual(rows[first + 6], "$")
+        self.assertEqual(len([f for f in os.listdir(self.workdir) if f.endswith(".txt")]), 27)
+
     def test_resize_redraws_the_part_that_fits(self):
         self.to_entry()
         self.term.resize(60, 15)
@@ -443,6 +478,86 @@ class Hostile(unittest.TestCase):
                                  "periodos: cannot write the screen: %s\n" % reason)
                 for name in os.listdir(self.workdir):
                     os.remove(os.path.join(self.workdir, name))
+
+
+class CommandLine(unittest.TestCase):
+    """The options and the batch runs, from a plain pipe."""
+
+    def setUp(self):
+        self.workdir = tempfile.mkdtemp(prefix="periodos-cli-")
+        self.addCleanup(shutil.rmtree, self.workdir, True)
+
+    def periodos(self, *arguments, keys=""):
+        return subprocess.run([PERIODOS] + list(arguments), input=keys.encode(),
+                              cwd=self.workdir, capture_output=True, timeout=60)
+
+    def files(self, folder=""):
+        return sorted(os.listdir(os.path.join(self.workdir, folder)))
+
+    def test_help_version_and_usage_errors(self):
+        done = self.periodos("--help")
+        self.assertEqual(done.returncode, 0)
+        self.assertTrue(done.stdout.decode().startswith("Usage: periodos [OPTION]..."))
+        done = self.periodos("-V")
+        self.assertEqual((done.returncode, done.stdout), (0, b"periodos 1.1.0\n"))
+        for arguments, message in [(["-x"], "invalid option -- 'x'"),
+                                   (["7", "2"], "'2' is not a denominator from 3 to 9999"),
+                                   (["-C", "nowhere", "7"],
+                                    "cannot enter 'nowhere': No such file or directory"),
+                                   (["--directory"], "option '--directory' requires an argument")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual(done.returncode, 64)
+                self.assertEqual(done.stderr.decode(),
+                                 "periodos: %s\nTry 'periodos --help'.\n" % message)
+                self.assertEqual(self.files(), [])
+
+    def test_batch_writes_the_interactive_files_and_says_so_plainly(self):
+        os.mkdir(os.path.join(self.workdir, "lesson"))
+        done = self.periodos("7", "-C", "lesson", "13")
+        self.assertEqual(done.returncode, 0)
+        said = done.stderr.decode()
+        self.assertNotIn("\x1b", said)  # no status line when standard error is a file
+        self.assertEqual(said.split("\n")[0], "periodos: 7: " + " ".join(
+            "0007_%02d.txt" % base for base in range(2, 11)))
+        self.assertEqual(len(self.files("lesson")), 18)
+        with open(os.path.join(self.workdir, "lesson", "0007_10.txt"), "rb") as f:
+            with open(os.path.join(SOURCE_DIR, "output", "testdata", "0007_10.txt"), "rb") as g:
+                self.assertEqual(f.read(), g.read())
+        # The interactive run into the same folder finds the results.
+        done = self.periodos("-C", "lesson", keys="\n\n7\n\n")
+        self.assertIn(b"Ta apotelEsmata aytA Exoyn breueI", done.stdout)
+
+    def test_batch_failures(self):
+        os.symlink("/dev/full", os.path.join(self.workdir, "0007_03.txt"))
+        done = self.periodos("7")
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.decode(), "periodos: 0007_03.txt: No space left on device "
+                         "(Error 61 at pgm-ctr: 104)\n")
+        with open(os.path.join(self.workdir, "0007_02.txt"), "rb") as f:
+            self.assertTrue(f.read().endswith(b"KLaSMA =    6/   7\r\nPlHuos cvfIvn periOdoy    3"
+                                              b"\r\nAKOLOYUOyN TA METa THN YPODIASTOLh CHFiA :"
+                                              b"\r\n110\r\n"))  # the whole of base 2
+        os.mkdir(os.path.join(self.workdir, "0013_04.txt"))
+        done = self.periodos("13")
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.decode(),
+                         "periodos: 0013_04.txt: Is a directory (Error 75 at pgm-ctr: 101)\n")
+
+    def test_ctrl_c_ends_a_batch_run(self):
+        program = subprocess.Popen([PERIODOS, "9967"], cwd=self.workdir,
+                                   stderr=subprocess.PIPE)
+        time.sleep(0.3)
+        program.send_signal(signal.SIGINT)
+        self.assertEqual(program.wait(timeout=10), -signal.SIGINT)
+        self.assertIn(b"periodos: stopped in 9967_", program.stderr.read())
+
+    def test_summary(self):
+        done = self.periodos("--summary", "7")
+        self.assertEqual(done.returncode, 0)
+        self.assertIn("\n  10  6: 142857                      5            0      0  1 of 6",
+                      done.stdout.decode())
+        self.assertEqual(self.files(), [])
 
 
 if __name__ == "__main__":
