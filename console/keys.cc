@@ -1,12 +1,16 @@
 #include "console/keys.h"
 
 #include "console/cp437.h"
+#include "console/greek_letters.h"
 
 namespace periodos {
 
 namespace {
 
 constexpr uint8_t kEsc = 27;
+constexpr uint32_t kGreekQuestionMark = 0x037E;
+constexpr uint32_t kAnoTeleia = 0x0387;
+constexpr uint8_t kMiddleDot = 0xFA;  // the PC code of "·"
 
 bool IsFinal(uint8_t byte) {
   return byte >= 0x40 && byte <= 0x7E;
@@ -94,8 +98,17 @@ void KeyDecoder::Utf8(uint8_t byte, std::vector<Key>& keys) {
   codepoint_ = (codepoint_ << 6) | (byte & 0x3F);
   if (--continuation_bytes_ > 0) return;
   state_ = kGround;
-  int code = Cp437FromUnicode(codepoint_);
-  if (code >= 0) keys.push_back({Key::kChar, static_cast<uint8_t>(code)});
+  keys.push_back({Key::kChar, CodeOfTyped(codepoint_)});
+}
+
+uint8_t CodeOfTyped(uint32_t codepoint) {
+  // On a Greek keyboard layout a Greek letter is a letter of a word, even where the PC
+  // character set has a symbol that looks like it: it is entered as the legend's Latin letter.
+  if (int latin = LatinForGreek(codepoint); latin >= 0) return static_cast<uint8_t>(latin);
+  if (codepoint == kGreekQuestionMark) return ';';
+  if (codepoint == kAnoTeleia) return kMiddleDot;
+  int code = Cp437FromUnicode(codepoint);
+  return code >= 0 ? static_cast<uint8_t>(code) : kSubstitute;
 }
 
 }  // namespace periodos

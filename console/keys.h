@@ -18,6 +18,15 @@ struct Key {
 // A byte this long after an Esc is no longer part of its escape sequence.
 inline constexpr int64_t kEscapeTimeoutNs = 100'000'000;
 
+// Shown for a typed character that has no code of its own: "■", which no number contains, so
+// that the entry shows that something is there and is judged on what was typed.
+inline constexpr uint8_t kSubstitute = 0xFE;
+
+// The code that a typed character (not ASCII) is entered as: a Greek letter as the Latin letter
+// of the legend, the Greek question mark as ";", the ano teleia as "·", any other character as
+// its PC code, or kSubstitute when it has none.
+uint8_t CodeOfTyped(uint32_t codepoint);
+
 // A small state machine fed one byte at a time with the time since the byte before it.
 class KeyDecoder {
  public:

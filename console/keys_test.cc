@@ -52,14 +52,14 @@ TEST(KeyDecoderTest, Table) {
       {"control codes are characters", "\x01\x07\x09\x0c", {Char(1), Char(7), Char(9), Char(12)}},
       {"utf8 two bytes", "\xc3\xa9", {Char(0x82)}},
       {"utf8 three bytes", "\xe2\x96\x88", {Char(0xDB)}},
-      {"utf8 without cell",
-       "\xce\xbb"
+      {"utf8 without cell is the substitute",
+       "\xe2\x82\xac"
        "a",
-       {Char('a')}},
-      {"utf8 four bytes ignored",
+       {Char(kSubstitute), Char('a')}},
+      {"utf8 four bytes",
        "\xf0\x9f\x98\x80"
        "b",
-       {Char('b')}},
+       {Char(kSubstitute), Char('b')}},
       {"stray continuation",
        "\x80"
        "c",
@@ -71,6 +71,33 @@ TEST(KeyDecoderTest, Table) {
       {"sequence cut by control", "\x1b[\r", {kEnter}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.name;
+}
+
+TEST(KeyDecoderTest, GreekKeyboardLayout) {
+  struct Case {
+    const char* typed;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"ΒΑ", {Char('B'), Char('A')}},
+      {"ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ",
+       {Char('A'), Char('B'), Char('G'), Char('D'), Char('E'), Char('Z'), Char('H'), Char('U'),
+        Char('I'), Char('K'), Char('L'), Char('M'), Char('N'), Char('J'), Char('O'), Char('P'),
+        Char('R'), Char('S'), Char('T'), Char('Y'), Char('F'), Char('X'), Char('C'), Char('V')}},
+      {"αβγδεζηθικλμνξοπρσςτυφχψω",
+       {Char('a'), Char('b'), Char('g'), Char('d'), Char('e'), Char('z'), Char('h'),
+        Char('u'), Char('i'), Char('k'), Char('l'), Char('m'), Char('n'), Char('j'),
+        Char('o'), Char('p'), Char('r'), Char('s'), Char('s'), Char('t'), Char('y'),
+        Char('f'), Char('x'), Char('c'), Char('v')}},
+      {"ΆΈΉΊΌΎΏΪΫ",
+       {Char('A'), Char('E'), Char('H'), Char('I'), Char('O'), Char('Y'), Char('V'), Char('I'),
+        Char('Y')}},
+      {"άέήίόύώϊϋΐΰ",
+       {Char('a'), Char('e'), Char('h'), Char('i'), Char('o'), Char('y'), Char('v'), Char('i'),
+        Char('y'), Char('i'), Char('y')}},
+      {"\u037e\u0387", {Char(';'), Char(0xFA)}},  // Greek question mark, ano teleia
+      {"é½", {Char(0x82), Char(0xAB)}},           // other characters keep their PC codes
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.typed), c.keys) << c.typed;
 }
 
 TEST(KeyDecoderTest, LoneEscNeedsTheTimeout) {

@@ -42,6 +42,30 @@ TEST(EntryTest, RejectedEntriesBeepPauseAndAskAgain) {
   }
 }
 
+TEST(EntryTest, GreekKeysAreWhatTheyLookLike) {
+  struct Case {
+    const char* typed;
+    int denominator;  // 0: rejected, then 7 is entered
+    const char* echo;
+  } cases[] = {
+      {"1Ε3", 1000, "1E3"},      // Epsilon
+      {"&Η3Ε8", 1000, "&H3E8"},  // Eta, Epsilon
+      {"1€00", 0,
+       "1\xfe"
+       "00"},                // no code: the substitute, and 1 is too small
+      {"9\u037e", 9, "9;"},  // the Greek question mark
+  };
+  for (const Case& c : cases) {
+    FakeMachine machine(std::string(c.typed) + "\r7\r");
+    EXPECT_EQ(Enter(machine), c.denominator ? c.denominator : 7) << c.typed;
+    EXPECT_EQ(machine.display.bells, c.denominator ? 0 : 1) << c.typed;
+    // The screen when Enter was typed: one wait for each key before it.
+    const Screen& screen = machine.display.prompts[std::string(c.echo).size()];
+    std::string row = Trimmed(screen, 20);
+    EXPECT_EQ(row, std::string("DVse ton paronomastH (apO 3 mExri 9999) ? ") + c.echo) << c.typed;
+  }
+}
+
 TEST(EntryTest, RejectionLayout) {
   FakeMachine machine("2\r10000\r7\r");
   EXPECT_EQ(Enter(machine), 7);
