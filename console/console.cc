@@ -42,7 +42,7 @@ void Console::BeforeItem() {
 
 void Console::PrintText(std::string_view text) {
   BeforeItem();
-  screen_.PrintText(text, &effects_);
+  screen_.PrintText(text, &effects_, LettersOf(text));
   Refresh();
 }
 
@@ -71,8 +71,8 @@ void Console::Beep() {
 }
 
 void Console::PromptLine(std::string_view prompt, bool question_mark) {
-  screen_.Write(prompt, &effects_);
-  if (question_mark) screen_.Write("? ", &effects_);
+  screen_.Write(prompt, &effects_, LettersOf(prompt));
+  if (question_mark) screen_.Write("? ", &effects_, LettersOf("? "));
   LineEditor editor;
   do {
     Show(true);
@@ -108,6 +108,10 @@ void Console::PrintErrorReport(int code, int site) {
 void Console::EndRun() {
   files_.CloseAllQuietly();
   display_.Finish(TakeFrame(true));
+}
+
+std::u16string Console::LettersOf(std::string_view text) const {
+  return script_ ? script_->LettersOf(text) : std::u16string();
 }
 
 void Console::Refresh() {

@@ -12,6 +12,7 @@
 #include "console/interrupts.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
+#include "console/text_script.h"
 
 namespace periodos {
 
@@ -32,6 +33,8 @@ class Console {
   const Screen& screen() const { return screen_; }
   // The open files of the run.
   Files& files() { return files_; }
+  // Draws the texts that `script` knows in its letters from now on; null: as written.
+  void UseScript(const TextScript* script) { script_ = script; }
 
   // Blanks all 25 rows; cursor to row 1, column 1.
   void ClearScreen();
@@ -76,6 +79,7 @@ class Console {
   void Show(bool cursor_visible);
   // The screen with what its output did since the last frame.
   Frame TakeFrame(bool cursor_visible);
+  std::u16string LettersOf(std::string_view text) const;
 
   Display& display_;
   Keyboard& keyboard_;
@@ -86,6 +90,7 @@ class Console {
   Files files_;
   InputLine line_;
   int64_t next_frame_ns_ = 0;
+  const TextScript* script_ = nullptr;
 };
 
 }  // namespace periodos

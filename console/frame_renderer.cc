@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "console/cp437.h"
-
 namespace periodos {
 
 namespace {
@@ -40,12 +38,11 @@ std::string FrameRenderer::Render(const Screen& screen, bool cursor_visible, int
     shown_.assign(rows, std::string());
   }
   for (int i = 0; i < rows; ++i) {
-    std::string codes = screen.Row(top + i).substr(0, columns);
-    if (!full_ && shown_[i] == codes) continue;
+    std::string text = screen.RowText(top + i, columns);
+    if (!full_ && shown_[i] == text) continue;
     out += MoveTo(i + 1, 1);
-    // Every code goes out as its glyph, so that no typed byte reaches the terminal as a control.
-    for (char code : codes) out += GlyphUtf8(static_cast<uint8_t>(code));
-    shown_[i] = std::move(codes);
+    out += text;
+    shown_[i] = std::move(text);
   }
   std::string cursor =
       MoveTo(screen.shown_row() - top + 1, std::min(screen.shown_column(), columns));

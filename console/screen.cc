@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/cp437.h"
+
 namespace periodos {
 
 namespace {
@@ -22,8 +24,17 @@ enum ControlCode : uint8_t {
   kCursorDown = 31,
 };
 
-void KeepDeparted(ScreenEffects* effects, std::string row) {
-  if (effects && effects->keep_departed_rows) effects->departed_rows.push_back(std::move(row));
+void AppendUtf8(char16_t letter, std::string& text) {
+  if (letter < 0x80) {
+    text += static_cast<char>(letter);
+  } else if (letter < 0x800) {
+    text += static_cast<char>(0xC0 | letter >> 6);
+    text += static_cast<char>(0x80 | (letter & 0x3F));
+  } else {
+    text += static_cast<char>(0xE0 | letter >> 12);
+    text += static_cast<char>(0x80 | (letter >> 6 & 0x3F));
+    text += static_cast<char>(0x80 | (letter & 0x3F));
+  }
 }
 
 }  // namespace
@@ -37,17 +48,41 @@ std::string Screen::Row(int row) const {
   return std::string(cells.begin(), cells.end());
 }
 
+std::string Screen::RowText(int row, int columns) const {
+  std::string text;
+  for (int column = 1; column <= columns; ++column) {
+    char16_t letter = Letter(row, column);
+    // Every code goes out as its glyph, so that no typed byte reaches the terminal as a control.
+    if (letter) {
+      AppendUtf8(letter, text);
+    } else {
+      text += GlyphUtf8(Cell(row, column));
+    }
+  }
+  return text;
+}
+
+std::string Screen::PlainRow(int row) const {
+  size_t last = Row(row).find_last_not_of(' ');
+  return last == std::string::npos ? "" : RowText(row, static_cast<int>(last) + 1);
+}
+
 int Screen::LastUsedRow() const {
   int row = kRows;
   while (row > 0 && Row(row).find_first_not_of(' ') == std::string::npos) --row;
   return row;
 }
 
+void Screen::KeepDeparted(ScreenEffects* effects, int row) const {
+  if (effects && effects->keep_departed_rows) effects->departed_rows.push_back(PlainRow(row));
+}
+
 void Screen::ClearScreen(ScreenEffects* effects) {
   if (effects && effects->keep_departed_rows) {
-    for (int row = 1; row <= LastUsedRow(); ++row) KeepDeparted(effects, Row(row));
+    for (int row = 1; row <= LastUsedRow(); ++row) KeepDeparted(effects, row);
   }
   for (auto& row : cells_) row.fill(kSpace);
+  for (auto& row : letters_) row.fill(0);
   MoveCursor(1, 1);
 }
 
@@ -58,9 +93,11 @@ void Screen::MoveCursor(int row, int column) {
 }
 
 void Screen::Scroll(ScreenEffects* effects) {
-  KeepDeparted(effects, Row(1));
+  KeepDeparted(effects, 1);
   std::copy(cells_.begin() + 1, cells_.begin() + kScrollBottom, cells_.begin());
   cells_[kScrollBottom - 1].fill(kSpace);
+  std::copy(letters_.begin() + 1, letters_.begin() + kScrollBottom, letters_.begin());
+  letters_[kScrollBottom - 1].fill(0);
 }
 
 void Screen::EndLine(ScreenEffects* effects) {
@@ -121,7 +158,7 @@ void Screen::CursorLeft() {
   }
 }
 
-void Screen::Put(uint8_t code, ScreenEffects* effects) {
+void Screen::Put(uint8_t code, ScreenEffects* effects, char16_t letter) {
   switch (code) {
     case kBell:
       if (effects) ++effects->bells;
@@ -163,18 +200,21 @@ void Screen::Put(uint8_t code, ScreenEffects* effects) {
     scroll_pending_ = false;
   }
   cells_[row_ - 1][column_ - 1] = code;
+  letters_[row_ - 1][column_ - 1] = letter;
   Advance();
 }
 
-void Screen::Write(std::string_view text, ScreenEffects* effects) {
-  for (char c : text) Put(static_cast<uint8_t>(c), effects);
+void Screen::Write(std::string_view text, ScreenEffects* effects, std::u16string_view letters) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    Put(static_cast<uint8_t>(text[i]), effects, i < letters.size() ? letters[i] : 0);
+  }
 }
 
-void Screen::PrintText(std::string_view text, ScreenEffects* effects) {
+void Screen::PrintText(std::string_view text, ScreenEffects* effects, std::u16string_view letters) {
   if (text.size() <= kColumns && EffectiveColumn() + text.size() - 1 > kColumns) {
     EndLine(effects);
   }
-  Write(text, effects);
+  Write(text, effects, letters);
 }
 
 void Screen::TabToColumn(int n, ScreenEffects* effects) {

@@ -237,6 +237,40 @@ TEST(ScreenTest, BackspaceEchoWithPendingScroll) {
   EXPECT_EQ(screen.column(), 80);
 }
 
+TEST(ScreenTest, RowsAsText) {
+  Screen screen;
+  screen.Write("abc   ");
+  screen.Put(0);  // shown as a space, yet not a blank
+  screen.MoveCursor(2, 1);
+  screen.Put(27);
+  screen.MoveCursor(3, 1);
+  screen.Write("To klAsma 1/2", nullptr, u"Το κλάσμα");
+  EXPECT_EQ(screen.PlainRow(1), "abc    ");
+  EXPECT_EQ(screen.PlainRow(2), "\u2190");  // a control code reaches no terminal as one
+  EXPECT_EQ(screen.PlainRow(4), "");
+  EXPECT_EQ(screen.PlainRow(3), "Το κλάσμα 1/2");  // the letters, then the codes' glyphs
+  EXPECT_EQ(screen.RowText(3, 4), "Το κ");
+  EXPECT_EQ(screen.RowText(4, 3), "   ");
+  EXPECT_EQ(screen.Row(3).substr(0, 13), "To klAsma 1/2");  // the codes stay as printed
+  EXPECT_EQ(screen.Letter(3, 1), u'Τ');
+  EXPECT_EQ(screen.Letter(3, 11), 0);
+}
+
+TEST(ScreenTest, LettersMoveWithTheirCells) {
+  Screen screen;
+  screen.MoveCursor(2, 1);
+  screen.Write("TElos", nullptr, u"Τέλος");
+  screen.MoveCursor(24, 1);
+  screen.EndLine();  // scrolls: row 2 becomes row 1
+  EXPECT_EQ(screen.PlainRow(1), "Τέλος");
+  screen.MoveCursor(1, 2);
+  screen.Put('x');  // a typed character is drawn as itself
+  EXPECT_EQ(screen.PlainRow(1), "Τxλος");
+  screen.ClearScreen();
+  screen.Write("TE");
+  EXPECT_EQ(screen.PlainRow(1), "TE");
+}
+
 TEST(ScreenTest, DepartedRowsAreKeptOnRequest) {
   Screen screen;
   screen.MoveCursor(24, 1);

@@ -22,7 +22,4 @@ class Transcript : public Display {
   int fd_;
 };
 
-// One screen row as a transcript line: its glyphs, trailing blanks dropped, and a line feed.
-std::string TranscriptLine(const std::string& codes);
-
 }  // namespace periodos

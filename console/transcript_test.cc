@@ -11,12 +11,6 @@
 namespace periodos {
 namespace {
 
-TEST(TranscriptTest, LinesArePlainText) {
-  EXPECT_EQ(TranscriptLine("abc   "), "abc\n");
-  EXPECT_EQ(TranscriptLine("      "), "\n");
-  EXPECT_EQ(TranscriptLine(std::string("a\x1b", 2)), "a\u2190\n");
-}
-
 TEST(TranscriptTest, WritesDepartedRowsThenTheScreen) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);

@@ -18,6 +18,7 @@
 #include "console/tty_modes.h"
 #include "driver/batch.h"
 #include "driver/exit.h"
+#include "driver/greek_texts.h"
 #include "driver/options.h"
 #include "driver/summary.h"
 
@@ -50,7 +51,7 @@ struct NoScreen : Display {
   void Finish(const Frame&) override {}
 };
 
-int Interactive(bool output_closed) {
+int Interactive(bool output_closed, bool greek) {
   bool output_is_terminal = !output_closed && isatty(STDOUT_FILENO);
   bool input_is_terminal = isatty(STDIN_FILENO);
   // Keys from the terminal and the transcript to a pipe or file: the user still sees the
@@ -83,6 +84,8 @@ int Interactive(bool output_closed) {
   Keyboard keyboard(bytes, clock);
   RealDisk disk;
   Console console({display, keyboard, clock, interrupts, disk});
+  GreekScript greek_script;
+  if (greek) console.UseScript(&greek_script);
   auto expander = std::make_unique<Expander>();
 
   modes.EnterRaw();
@@ -168,5 +171,5 @@ int main(int argc, char** argv) {
   }
   InstallSignalHandlers();
   if (!options.denominators.empty()) return Batch(options);
-  return Interactive(output_closed);
+  return Interactive(output_closed, options.greek);
 }

@@ -15,10 +15,8 @@ struct LongOption {
 };
 
 constexpr LongOption kLongOptions[] = {
-    {"help", 'h', false},
-    {"version", 'V', false},
-    {"directory", 'C', true},
-    {"summary", 's', false},
+    {"help", 'h', false},    {"version", 'V', false}, {"directory", 'C', true},
+    {"summary", 's', false}, {"greek", 'g', false},  // no short option
 };
 
 // The denominator that `text` writes, or 0 when it is not a whole number from 3 to 9999.
@@ -117,6 +115,9 @@ class Parser {
       case 's':
         options.summary = true;
         break;
+      case 'g':
+        options.greek = true;
+        break;
       case 'C':
         if (value.empty()) return Error("the directory name is empty");
         options.directory = value;
@@ -157,6 +158,7 @@ std::string UsageText() {
          "  -C, --directory=DIR  read and write the result files in DIR\n"
          "  -s, --summary        print a table of the periods of each denominator\n"
          "                       instead of writing files\n"
+         "      --greek          show the screens in Greek script\n"
          "  -h, --help           show this help and exit\n"
          "  -V, --version        show the version and exit\n"
          "\n"

@@ -10,6 +10,7 @@ struct Options {
   bool help = false;
   bool version = false;
   bool summary = false;           // a table on standard output instead of files
+  bool greek = false;             // the screens in Greek script
   std::string directory;          // where the result files are read and written; "" for here
   std::vector<int> denominators;  // none: the interactive program
 };

@@ -33,6 +33,8 @@ TEST(OptionsTest, CommandLines) {
       {{"--", "7"}, false, false, false, "", {7}},
       {{"-C", "d", "--", "8"}, false, false, false, "d", {8}},
       {{"-C", "a", "-C", "b", "7"}, false, false, false, "b", {7}},  // the last one counts
+      {{"--greek"}, false, false, false, "", {}},
+      {{"--gr", "-C", "x"}, false, false, false, "x", {}},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -44,6 +46,7 @@ TEST(OptionsTest, CommandLines) {
     EXPECT_EQ(parsed.options.summary, c.summary) << line;
     EXPECT_EQ(parsed.options.directory, c.directory) << line;
     EXPECT_EQ(parsed.options.denominators, c.denominators) << line;
+    EXPECT_EQ(parsed.options.greek, line.find("--gr") != std::string::npos) << line;
   }
 }
 
@@ -68,6 +71,8 @@ TEST(OptionsTest, Errors) {
       {{"-"}, "'-' is not a denominator from 3 to 9999"},
       {{"99999999999"}, "'99999999999' is not a denominator from 3 to 9999"},
       {{"-s"}, "--summary needs at least one denominator"},
+      {{"-g"}, "invalid option -- 'g'"},
+      {{"--greek=yes"}, "option '--greek' doesn't allow an argument"},
       {{"7", "x", "-y"}, "'x' is not a denominator from 3 to 9999"},  // the first fault
   };
   for (const Case& c : cases) {
@@ -78,7 +83,7 @@ TEST(OptionsTest, Errors) {
 TEST(OptionsTest, UsageNamesEveryOption) {
   std::string usage = UsageText();
   for (const char* option : {"-C, --directory=DIR", "-s, --summary", "-h, --help", "-V, --version",
-                             "[DENOMINATOR]...", "64"}) {
+                             "--greek", "[DENOMINATOR]...", "64"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -355,6 +355,51 @@ class E2E(unittest.TestCase):
         self.assertEqual(rows[first + 6], "$")
         self.assertEqual(len([f for f in os.listdir(self.workdir) if f.endswith(".txt")]), 27)
 
+    def test_greek_screens(self):
+        self.term.type("clear; %s --greek; echo $? > status" % PERIODOS)
+        self.term.keys("Enter")
+
+        def same_geometry(latin, what):
+            """The Greek screen: every row as long as the Latin one, without Latin words."""
+            rows = self.term.wait_for(
+                lambda rows: [len(row) for row in rows] == [len(row) for row in latin], what)
+            for row, latin_row in zip(rows, latin):
+                for word in "".join(c if c.isascii() and c.isalpha() else " "
+                                    for c in row).split():
+                    self.assertIn(word, ("ENTER", "email", "the", "periodos", "maintainers",
+                                         "README", "n", "B", "txt"), row)
+            return rows
+
+        rows = same_geometry(TITLE, "Greek title screen")
+        self.assertEqual(rows[3], "ΕΛΛΗΝΙΚΟ ΑΛΦΑΒΗΤΟ: ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩ")
+        self.assertEqual(rows[20].strip(), "Πατήστε <ENTER> για συνέχιση")
+        self.assertEqual(self.term.cursor(), (21, 54, True))
+        self.term.keys("Enter")
+        rows = same_geometry(THEORY, "Greek theory page")
+        self.assertEqual(rows[0], "Κάθε κλάσμα μετατρέπεται μονοσήμαντα σε σειρά (περιοδικό αριθμό).")
+        self.assertEqual(rows[22], "Πάτησε ENTER για συνέχιση ;")
+        self.term.keys("Enter")
+        rows = same_geometry(INSTRUCTIONS, "Greek instruction page")
+        self.assertEqual(rows[19], "Δώσε τον παρονομαστή (από 3 μέχρι 9999) ;")
+        self.assertEqual(self.term.cursor(), (20, 43, True))
+        self.term.type("7")
+        self.term.keys("Enter")
+        rows = self.term.wait_for(lambda rows: rows[23].startswith("Πάτησε"), "end of base 2")
+        self.assertEqual(rows[10:25], ["Δώσε τον παρονομαστή (από 3 μέχρι 9999) ; 7"] + [
+            " %d / 7 =...  Πλήθος ψηφίων περιόδου 3" % n for n in range(1, 7)] + [
+            "", "", "Τα αποτελέσματα έχουν βρεθεί και βρίσκονται",
+            "στο αρχείο με όνομα 0007_02.txt", "", "", "Πάτησε ENTER για συνέχιση ;", ""])
+        for base in range(3, 11):
+            self.term.keys("Enter")
+            name = "0007_%02d.txt" % base
+            self.term.wait_for(lambda rows: rows[20] == "στο αρχείο με όνομα " + name, name)
+        self.term.keys("Enter")
+        self.assertEqual(int(self.term.wait_for_file("status")), 0)
+        self.assertIn("Τέλος", self.term.rows())
+        with open(os.path.join(self.workdir, "0007_10.txt"), "rb") as f:
+            with open(os.path.join(SOURCE_DIR, "output", "testdata", "0007_10.txt"), "rb") as g:
+                self.assertEqual(f.read(), g.read())
+
     def test_resize_redraws_the_part_that_fits(self):
         self.to_entry()
         self.term.resize(60, 15)
