@@ -103,11 +103,13 @@ TEST(GreekTextsTest, LettersGoWhereTheTextIsPrinted) {
   EXPECT_EQ(letters.size(), 19u);  // the trailing space stays as written
 }
 
-// A whole run for B = 7 in Greek, against the same run as written.
+// A whole run in Greek, against the same run as written: a refused entry, B = 7 up to its
+// results present in base 5, the Restart, then B = 3.
 TEST(GreekTextsTest, AWholeRunKeepsItsGeometryAndLeavesNoLatinWord) {
-  std::string keys = "\r\r7\r" + std::string(9, '\r');
+  std::string keys = "\r\r2\r7\r\r\r\r\r\r\r3\r" + std::string(9, '\r');
   FakeMachine latin(keys);
   FakeMachine greek(keys);
+  latin.disk.files["0007_05.txt"] = greek.disk.files["0007_05.txt"] = "x";
   GreekScript script;
   greek.console.UseScript(&script);
   for (FakeMachine* machine : {&latin, &greek}) {
@@ -137,6 +139,16 @@ TEST(GreekTextsTest, AWholeRunKeepsItsGeometryAndLeavesNoLatinWord) {
         word.clear();
       }
     }
+  }
+  std::set<std::string> shown;
+  for (const Screen& screen : greek.display.prompts) {
+    for (int row = 1; row <= kRows; ++row) shown.insert(screen.PlainRow(row));
+  }
+  for (const char* row : {"Ο αριθμός είναι έξω από τα επιτρεπτά όρια",
+                          "Τα αποτελέσματα αυτά έχουν βρεθεί και βρίσκονται", "σε αρχεία",
+                          "Πάτησε ENTER για τρέξιμο από την αρχή ;",
+                          " 2 / 3 =...  Πλήθος ψηφίων περιόδου 2"}) {
+    EXPECT_TRUE(shown.count(row)) << row;
   }
   EXPECT_EQ(greek.console.screen().PlainRow(23), "Τέλος");
 }

@@ -75,7 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < changes; ++i) {
       screen.MoveCursor(in.ConsumeIntegralInRange(1, periodos::kRows),
                         in.ConsumeIntegralInRange(1, periodos::kColumns));
-      screen.Put(in.ConsumeIntegral<uint8_t>());
+      // Now and then a cell drawn with a letter of another script, as --greek draws them.
+      char16_t letter = in.ConsumeBool() ? 0 : in.ConsumeIntegralInRange<char16_t>(0x0386, 0x03CE);
+      screen.Put(in.ConsumeIntegral<uint8_t>(), nullptr, letter);
     }
     if (in.ConsumeIntegralInRange(0, 7) == 0) {
       terminal = {in.ConsumeIntegralInRange(1, 60), in.ConsumeIntegralInRange(1, 200)};
