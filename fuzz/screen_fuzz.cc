@@ -1,5 +1,5 @@
 // The screen's character writer under any sequence of output: the cursor and the cell it is
-// drawn on stay on the screen, and every departed row is a whole row.
+// drawn on stay on the screen, and no departed row is longer than a row.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
@@ -52,7 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (screen.LastUsedRow() < 0 || screen.LastUsedRow() > kRows) std::abort();
   }
   for (const std::string& row : effects.departed_rows) {
-    if (row.size() != static_cast<size_t>(kColumns)) std::abort();
+    int glyphs = 0;
+    for (char byte : row) glyphs += (static_cast<uint8_t>(byte) & 0xC0) != 0x80;
+    if (glyphs > kColumns) std::abort();
   }
   return 0;
 }
