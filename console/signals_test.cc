@@ -22,6 +22,13 @@ struct CountingDisplay : Display {
   int suspended = 0, resumed = 0, resized = 0;
 };
 
+// The signal handling of a process without a keyboard terminal.
+struct Handling {
+  CountingDisplay display;
+  TtyModes modes{-1};
+  SignalInterrupts interrupts{display, modes};
+};
+
 bool IsRaw(int fd) {
   termios modes;
   tcgetattr(fd, &modes);
@@ -44,14 +51,12 @@ TEST(SignalInterruptsTest, EndingSignalsThrowTerminated) {
        {SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF, SIGPOLL,
         SIGPWR, SIGSYS, SIGTRAP, SIGSTKFLT, SIGRTMIN, SIGRTMAX}) {
     int code = ExitCodeInChild([signal_number] {
-      CountingDisplay display;
-      TtyModes modes(-1);
-      SignalInterrupts interrupts(display, modes);
+      Handling handling;
       raise(signal_number);
       // The flag cuts the next wait short, however long it would have been.
       if (WaitReadable(-1, -1) != WaitResult::kInterrupted) return 1;
       try {
-        interrupts.Service();
+        handling.interrupts.Service();
       } catch (const Terminated& terminated) {
         return terminated.signal_number == signal_number ? 0 : 2;
       }
@@ -73,26 +78,22 @@ TEST(SignalInterruptsTest, IgnoredSignalsStayIgnored) {
 
 TEST(SignalInterruptsTest, CtrlCIsABreakRequest) {
   int code = ExitCodeInChild([] {
-    CountingDisplay display;
-    TtyModes modes(-1);
-    SignalInterrupts interrupts(display, modes);
-    if (interrupts.BreakRequested()) return 1;
+    Handling handling;
+    if (handling.interrupts.BreakRequested()) return 1;
     raise(SIGINT);
-    interrupts.Service();  // nothing to do: the break waits for the next item
-    return interrupts.BreakRequested() && display.suspended == 0 ? 0 : 2;
+    handling.interrupts.Service();  // nothing to do: the break waits for the next item
+    return handling.interrupts.BreakRequested() && handling.display.suspended == 0 ? 0 : 2;
   });
   EXPECT_EQ(code, 0);
 }
 
 TEST(SignalInterruptsTest, ResizeRedraws) {
   int code = ExitCodeInChild([] {
-    CountingDisplay display;
-    TtyModes modes(-1);
-    SignalInterrupts interrupts(display, modes);
+    Handling handling;
     raise(SIGWINCH);
-    interrupts.Service();
-    interrupts.Service();  // once per resize
-    return display.resized == 1 && display.resumed == 0 ? 0 : 1;
+    handling.interrupts.Service();
+    handling.interrupts.Service();  // once per resize
+    return handling.display.resized == 1 && handling.display.resumed == 0 ? 0 : 1;
   });
   EXPECT_EQ(code, 0);
 }
