@@ -54,6 +54,7 @@ TEST(EntryTest, GreekKeysAreWhatTheyLookLike) {
        "1\xfe"
        "00"},                // no code: the substitute, and 1 is too small
       {"9\u037e", 9, "9;"},  // the Greek question mark
+      {"ΒΑ", 0, "BA"},       // Beta, Alpha: letters, not a number
   };
   for (const Case& c : cases) {
     FakeMachine machine(std::string(c.typed) + "\r7\r");
