@@ -6,18 +6,30 @@
 #include <cerrno>
 
 #include "console/fatal.h"
+#include "console/interrupts.h"
+#include "console/signal_flags.h"
 
 namespace periodos {
+
+namespace {
+
+// How long a wait for a stalled terminal goes before it looks at the signals again.
+constexpr int kStallCheckMs = 100;
+
+}  // namespace
 
 void SendToDisplay(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    // A descriptor that another program left non-blocking: wait until the terminal reads on.
-    if (written < 0 && errno == EAGAIN) {
-      pollfd writable{fd, POLLOUT, 0};
-      poll(&writable, 1, -1);
+    // A terminal that stalls (and a descriptor that another program left non-blocking) is
+    // waited for, unless the program is to end meanwhile.
+    if (written < 0 && (errno == EINTR || errno == EAGAIN)) {
+      if (errno == EAGAIN) {
+        pollfd writable{fd, POLLOUT, 0};
+        poll(&writable, 1, kStallCheckMs);
+      }
+      if (int signal_number = EndingSignalPending()) throw Terminated{signal_number};
       continue;
     }
     if (written < 0) Fail(kDeviceError, kSiteDisplay, errno);

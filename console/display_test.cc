@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "console/fakes.h"
 #include "console/fatal.h"
+#include "console/interrupts.h"
 
 namespace periodos {
 namespace {
@@ -37,6 +39,22 @@ TEST(SendToDisplayTest, WaitsForATerminalThatStallsOnANonBlockingDescriptor) {
   SendToDisplay(pty.terminal, frame);
   reader.join();
   EXPECT_EQ(received.size(), frame.size());
+}
+
+TEST(SendToDisplayTest, ATerminalThatNeverReadsGivesWayToAnEndingSignal) {
+  Pty pty;
+  ASSERT_GE(pty.terminal, 0);
+  fcntl(pty.terminal, F_SETFL, fcntl(pty.terminal, F_GETFL) | O_NONBLOCK);
+  int code = ExitCodeInChild([&] {
+    alarm(1);  // an ending signal, while nobody reads the terminal
+    try {
+      SendToDisplay(pty.terminal, std::string(1 << 20, 'x'));
+    } catch (const Terminated& terminated) {
+      return terminated.signal_number == SIGALRM ? 0 : 1;
+    }
+    return 2;
+  });
+  EXPECT_EQ(code, 0);
 }
 
 TEST(SendToDisplayTest, ARefusedWriteIsADeviceErrorWithItsReason) {

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <ctime>
 
+#include "console/signal_flags.h"
+
 namespace periodos {
 
 namespace {
@@ -120,6 +122,10 @@ WaitResult WaitReadable(int fd, int64_t timeout_ns) {
   sigprocmask(SIG_SETMASK, &during_wait, nullptr);
   if (result < 0) return error == EINTR ? WaitResult::kInterrupted : WaitResult::kReady;
   return result == 0 ? WaitResult::kTimedOut : WaitResult::kReady;
+}
+
+int EndingSignalPending() {
+  return g_terminate;
 }
 
 bool SignalInterrupts::BreakRequested() {

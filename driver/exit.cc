@@ -54,6 +54,9 @@ Exit ExitAfterRun(Console& console, Expander& expander) {
   } catch (const FatalError& error) {
     // The run is over already; a screen that fails now has nothing left to show.
     if (!exit.screen_error) exit.screen_error = error.system_error;
+  } catch (const Terminated& terminated) {
+    // A terminal that stalled through the end, and a signal to end meanwhile.
+    if (!exit.signal) exit.signal = terminated.signal_number;
   }
   return exit;
 }

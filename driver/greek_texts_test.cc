@@ -144,10 +144,10 @@ TEST(GreekTextsTest, AWholeRunKeepsItsGeometryAndLeavesNoLatinWord) {
   for (const Screen& screen : greek.display.prompts) {
     for (int row = 1; row <= kRows; ++row) shown.insert(screen.PlainRow(row));
   }
-  for (const char* row : {"Ο αριθμός είναι έξω από τα επιτρεπτά όρια",
-                          "Τα αποτελέσματα αυτά έχουν βρεθεί και βρίσκονται", "σε αρχεία",
-                          "Πάτησε ENTER για τρέξιμο από την αρχή ;",
-                          " 2 / 3 =...  Πλήθος ψηφίων περιόδου 2"}) {
+  for (const char* row :
+       {"Ο αριθμός είναι έξω από τα επιτρεπτά όρια",
+        "Τα αποτελέσματα αυτά έχουν βρεθεί και βρίσκονται", "σε αρχεία",
+        "Πάτησε ENTER για τρέξιμο από την αρχή ;", " 2 / 3 =...  Πλήθος ψηφίων περιόδου 2"}) {
     EXPECT_TRUE(shown.count(row)) << row;
   }
   EXPECT_EQ(greek.console.screen().PlainRow(23), "Τέλος");
