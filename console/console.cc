@@ -36,8 +36,7 @@ void Console::MoveCursor(int row, int column) {
 }
 
 void Console::BeforeItem() {
-  interrupts_.Service();
-  CheckBreak();
+  CheckInterrupts(interrupts_);
 }
 
 void Console::PrintText(std::string_view text) {

@@ -66,18 +66,13 @@ int RealDisk::Close(int handle) {
   return ErrnoOr(close(handle));
 }
 
-void Files::Interrupted() {
-  interrupts_.Service();
-  if (interrupts_.BreakRequested()) throw CtrlBreak{};
-}
-
 void Files::OpenReadWrite(int number, const std::string& name) {
   // Ctrl-C pressed at a question ends the run here at the latest: a file that the run would
   // only begin must not be left behind to block the next run.
-  Interrupted();
+  CheckInterrupts(interrupts_);
   int handle;
   int error;
-  while ((error = disk_.OpenReadWrite(name, &handle)) == EINTR) Interrupted();
+  while ((error = disk_.OpenReadWrite(name, &handle)) == EINTR) CheckInterrupts(interrupts_);
   if (error) Fail(ErrorCodeFor(error), kSiteOpenReadWrite, error);
   open_[number] = {handle, false};
 }
@@ -90,10 +85,10 @@ int64_t Files::FileLength(int number) {
 }
 
 void Files::OpenOutput(int number, const std::string& name) {
-  Interrupted();
+  CheckInterrupts(interrupts_);
   int handle;
   int error;
-  while ((error = disk_.OpenOutput(name, &handle)) == EINTR) Interrupted();
+  while ((error = disk_.OpenOutput(name, &handle)) == EINTR) CheckInterrupts(interrupts_);
   if (error) Fail(ErrorCodeFor(error), kSiteOpenOutput, error);
   open_[number] = {handle, true};
 }
@@ -122,7 +117,7 @@ void Files::Write(int number, std::string_view bytes, Site site) {
   size_t written = 0;
   int handle = HandleOf(number, site);
   int error;
-  while ((error = disk_.Write(handle, bytes, &written)) == EINTR) Interrupted();
+  while ((error = disk_.Write(handle, bytes, &written)) == EINTR) CheckInterrupts(interrupts_);
   if (error) Fail(ErrorCodeFor(error), site, error);
   if (written < bytes.size()) Fail(kDiskFull, site, ENOSPC);
 }

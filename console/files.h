@@ -64,8 +64,6 @@ class Files {
   };
   int HandleOf(int number, Site site);
   void Write(int number, std::string_view bytes, Site site);
-  // Deals with the signal that cut a call short; throws when the run is to end.
-  void Interrupted();
   // Closes every file; the errno of the first failure, or 0.
   int CloseEach();
 

@@ -23,4 +23,11 @@ class Interrupts {
   virtual void Service() = 0;
 };
 
+// The look between two steps of the work: deals with what came meanwhile, and ends the run with
+// CtrlBreak once Ctrl-C has been pressed.
+inline void CheckInterrupts(Interrupts& interrupts) {
+  interrupts.Service();
+  if (interrupts.BreakRequested()) throw CtrlBreak{};
+}
+
 }  // namespace periodos

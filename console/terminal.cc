@@ -29,7 +29,7 @@ Terminal::Terminal(int fd) : fd_(fd) {
 }
 
 void Terminal::Show(const Frame& frame) {
-  last_screen_ = frame.screen;
+  last_screen_ = &frame.screen;
   cursor_visible_ = frame.cursor_visible;
   SendToDisplay(fd_, renderer_.Render(frame.screen, frame.cursor_visible, frame.bells));
 }

@@ -1,8 +1,6 @@
 // The screen drawn in a real terminal, at its top left, light grey on black.
 #pragma once
 
-#include <optional>
-
 #include "console/display.h"
 #include "console/frame_renderer.h"
 
@@ -24,7 +22,7 @@ class Terminal : public Display {
  private:
   int fd_;
   FrameRenderer renderer_;
-  std::optional<Screen> last_screen_;  // redrawn after a resume or a resize
+  const Screen* last_screen_ = nullptr;  // the screen that a resume or a resize redraws
   bool cursor_visible_ = false;
 };
 

@@ -28,8 +28,7 @@ void WriteBase(const BatchDevices& devices, Expander& expander, int denominator,
   BeginResultFile(files, MakeResultFileName(denominator, base), base);
   expander.BeginBase(denominator, base);
   for (int numerator = 1; numerator < denominator; ++numerator) {
-    devices.interrupts.Service();
-    if (devices.interrupts.BreakRequested()) throw CtrlBreak{};
+    CheckInterrupts(devices.interrupts);
     devices.status.Show(ProgressText(denominator, base, numerator));
     WriteFractionStart(files, numerator, denominator);
     Expansion fraction = DivideNumerator(expander, numerator);

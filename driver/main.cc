@@ -21,6 +21,7 @@
 #include "driver/greek_texts.h"
 #include "driver/options.h"
 #include "driver/summary.h"
+#include "output/result_file.h"
 
 using namespace periodos;
 
@@ -107,7 +108,7 @@ int Summary(const Options& options, Interrupts& interrupts) {
   auto expander = std::make_unique<Expander>();
   for (int denominator : options.denominators) {
     std::vector<BaseSummary> bases;
-    for (int base = 2; base <= 10; ++base) {
+    for (int base = kFirstBase; base <= kLastBase; ++base) {
       bases.push_back(SummarizeBase(*expander, interrupts, denominator, base));
     }
     std::string table = (denominator == options.denominators.front() ? "" : "\n") +

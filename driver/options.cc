@@ -10,14 +10,23 @@ namespace {
 
 struct LongOption {
   const char* name;
-  char letter;  // the short option it stands for
+  char letter;  // the short option it stands for, or the option's own mark
   bool takes_value;
+  bool has_short = true;
 };
 
 constexpr LongOption kLongOptions[] = {
-    {"help", 'h', false},    {"version", 'V', false}, {"directory", 'C', true},
-    {"summary", 's', false}, {"greek", 'g', false},  // no short option
+    {"help", 'h', false},    {"version", 'V', false},      {"directory", 'C', true},
+    {"summary", 's', false}, {"greek", 'g', false, false},
 };
+
+// The option of the short form `letter`, or null.
+const LongOption* ShortOption(char letter) {
+  for (const LongOption& option : kLongOptions) {
+    if (option.has_short && option.letter == letter) return &option;
+  }
+  return nullptr;
+}
 
 // The denominator that `text` writes, or 0 when it is not a whole number from 3 to 9999.
 int DenominatorOf(const std::string& text) {
@@ -90,15 +99,17 @@ class Parser {
   void Shorts(const std::string& letters) {
     for (size_t i = 0; i < letters.size() && result_.error.empty(); ++i) {
       char letter = letters[i];
-      if (letter != 'C') {
-        if (std::string("hVs").find(letter) == std::string::npos) {
-          return Error(std::string("invalid option -- '") + letter + "'");
-        }
+      const LongOption* option = ShortOption(letter);
+      if (!option) return Error(std::string("invalid option -- '") + letter + "'");
+      if (!option->takes_value) {
         Apply(letter, "");
         continue;
       }
+      // The value is the rest of this argument, or else the next one.
       if (i + 1 < letters.size()) return Apply(letter, letters.substr(i + 1));
-      if (index_ + 1 >= arguments_.size()) return Error("option requires an argument -- 'C'");
+      if (index_ + 1 >= arguments_.size()) {
+        return Error(std::string("option requires an argument -- '") + letter + "'");
+      }
       return Apply(letter, arguments_[++index_]);
     }
   }

@@ -10,8 +10,7 @@ BaseSummary SummarizeBase(Expander& expander, Interrupts& interrupts, int denomi
   expander.BeginBase(denominator, base);
   std::map<int, int> purely_periodic;
   for (int numerator = 1; numerator < denominator; ++numerator) {
-    interrupts.Service();
-    if (interrupts.BreakRequested()) throw CtrlBreak{};
+    CheckInterrupts(interrupts);
     Expansion fraction = DivideNumerator(expander, numerator);
     int length = fraction.period_length;
     if (numerator == 1 && !fraction.terminating()) {
