@@ -6,6 +6,8 @@
 
 #include "engine/expansion.h"
 #include "engine/literal_division.h"
+#include "engine/numerator_loop.h"
+#include "system/fakes.h"
 
 namespace periodos {
 namespace {
@@ -34,22 +36,24 @@ void BM_LiteralBase(benchmark::State& state) {
   ReportSteps(state, steps);
 }
 
-// The program's engine: each cycle of remainders divided out once per base.
+// Counts the digits that the walk hands out.
+struct DigitCounter : FractionSink {
+  void FractionDone(int, const Expansion& fraction, std::optional<int> position) override {
+    benchmark::DoNotOptimize(position);
+    digits += static_cast<long long>(fraction.digit_string.size());
+  }
+  long long digits = 0;
+};
+
+// The program's walk over a base: each cycle of remainders divided out once.
 void BM_Base(benchmark::State& state) {
   int denominator = static_cast<int>(state.range(0));
   int base = static_cast<int>(state.range(1));
   auto expander = std::make_unique<Expander>();
-  long long steps = 0;
-  for (auto _ : state) {
-    expander->BeginBase(denominator, base);
-    for (int n = 1; n < denominator; ++n) {
-      Expansion expansion = expander->ExpandFraction(n);
-      if (n == 1) expander->StoreFirstPeriod(expansion);
-      benchmark::DoNotOptimize(expander->FindPeriodPositions(n, expansion));
-      steps += static_cast<long long>(expansion.digit_string.size());
-    }
-  }
-  ReportSteps(state, steps);
+  FakeInterrupts interrupts;
+  DigitCounter counter;
+  for (auto _ : state) NumeratorLoop(*expander, interrupts, denominator, base, {&counter});
+  ReportSteps(state, counter.digits);
 }
 
 void Denominators(benchmark::internal::Benchmark* bench) {

@@ -1,8 +1,8 @@
 #include "console/console.h"
 
-#include "console/fatal.h"
 #include "console/format.h"
 #include "console/line_editor.h"
+#include "system/fatal.h"
 
 namespace periodos {
 
@@ -18,8 +18,7 @@ Console::Console(const ConsoleDevices& devices)
     : display_(devices.display),
       keyboard_(devices.keyboard),
       clock_(devices.clock),
-      interrupts_(devices.interrupts),
-      files_(devices.disk, devices.interrupts) {
+      interrupts_(devices.interrupts) {
   effects_.keep_departed_rows = display_.KeepsDepartedRows();
 }
 
@@ -105,7 +104,6 @@ void Console::PrintErrorReport(int code, int site) {
 }
 
 void Console::EndRun() {
-  files_.CloseAllQuietly();
   display_.Finish(TakeFrame(true));
 }
 

@@ -1,18 +1,17 @@
 // The console of the program: screen operations with their rules, line input, pause, beep,
-// files, and the end of the run.
+// and the end of the run.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "console/clock.h"
 #include "console/display.h"
-#include "console/files.h"
 #include "console/input_line.h"
-#include "console/interrupts.h"
 #include "console/keyboard.h"
 #include "console/screen.h"
 #include "console/text_script.h"
+#include "system/clock.h"
+#include "system/interrupts.h"
 
 namespace periodos {
 
@@ -22,7 +21,6 @@ struct ConsoleDevices {
   Keyboard& keyboard;
   Clock& clock;
   Interrupts& interrupts;
-  Disk& disk;
 };
 
 class Console {
@@ -31,8 +29,6 @@ class Console {
 
   // The screen as the program sees it, whatever the display makes of it.
   const Screen& screen() const { return screen_; }
-  // The open files of the run.
-  Files& files() { return files_; }
   // Draws the texts that `script` knows in its letters from now on; null: as written.
   void UseScript(const TextScript* script) { script_ = script; }
 
@@ -70,7 +66,7 @@ class Console {
   void DiscardTypeAhead() { keyboard_.DiscardTypeAhead(); }
   // Prints the one-row error report, without the fit rule.
   void PrintErrorReport(int code, int site);
-  // Closes every file, shows the cursor where it stands; the screen keeps what it shows.
+  // Shows the cursor where it stands; the screen keeps what it shows.
   void EndRun();
 
  private:
@@ -87,7 +83,6 @@ class Console {
   Interrupts& interrupts_;
   Screen screen_;
   ScreenEffects effects_;
-  Files files_;
   InputLine line_;
   int64_t next_frame_ns_ = 0;
   const TextScript* script_ = nullptr;

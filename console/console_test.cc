@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "console/fakes.h"
-#include "console/fatal.h"
+#include "system/fatal.h"
 
 namespace periodos {
 namespace {
@@ -160,11 +160,10 @@ TEST(ConsoleTest, BeepRingsWithoutWaiting) {
   EXPECT_EQ(machine.clock.slept_ns(), 0);
 }
 
-TEST(ConsoleTest, EndRunClosesFilesAndShowsTheCursor) {
+TEST(ConsoleTest, EndRunShowsTheCursor) {
   FakeMachine machine;
-  machine.console.files().OpenOutput(2, "x.txt");
   machine.console.EndRun();
-  EXPECT_EQ(machine.disk.OpenHandles(), 0);
+  EXPECT_TRUE(machine.display.finished);
   EXPECT_TRUE(machine.display.cursor_shown_at_finish);
 }
 

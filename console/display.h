@@ -32,9 +32,4 @@ class Display {
   virtual void Resized() {}
 };
 
-// Writes all of `bytes` to the display's descriptor, waiting while it cannot take them; fails
-// with a device error when the system refuses them, and throws Terminated when a signal that
-// ends the program comes while it waits.
-void SendToDisplay(int fd, const std::string& bytes);
-
 }  // namespace periodos

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "console/signals.h"
+#include "system/signals.h"
 
 namespace periodos {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <deque>
 
-#include "console/clock.h"
-#include "console/interrupts.h"
 #include "console/keys.h"
+#include "system/clock.h"
+#include "system/interrupts.h"
 
 namespace periodos {
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "system/write_all.h"
+
 namespace periodos {
 
 namespace {
@@ -31,21 +33,22 @@ Terminal::Terminal(int fd) : fd_(fd) {
 void Terminal::Show(const Frame& frame) {
   last_screen_ = &frame.screen;
   cursor_visible_ = frame.cursor_visible;
-  SendToDisplay(fd_, renderer_.Render(frame.screen, frame.cursor_visible, frame.bells));
+  WriteAll(fd_, renderer_.Render(frame.screen, frame.cursor_visible, frame.bells), kSiteDisplay);
 }
 
 void Terminal::Finish(const Frame& frame) {
   Show({frame.screen, true, frame.bells, {}});
-  SendToDisplay(fd_, HandOver(frame.screen));
+  WriteAll(fd_, HandOver(frame.screen), kSiteDisplay);
 }
 
 void Terminal::Suspend() {
-  SendToDisplay(fd_, last_screen_ ? HandOver(*last_screen_) : kShowCursorInNormalColours);
+  WriteAll(fd_, last_screen_ ? HandOver(*last_screen_) : kShowCursorInNormalColours, kSiteDisplay);
 }
 
 void Terminal::Resume() {
   renderer_.Invalidate(QueryTerminalSize(fd_));
-  if (last_screen_) SendToDisplay(fd_, renderer_.Render(*last_screen_, cursor_visible_, 0));
+  if (last_screen_)
+    WriteAll(fd_, renderer_.Render(*last_screen_, cursor_visible_, 0), kSiteDisplay);
 }
 
 void Terminal::Resized() {

@@ -1,11 +1,13 @@
 #include "console/transcript.h"
 
+#include "system/write_all.h"
+
 namespace periodos {
 
 void Transcript::Send(const std::vector<std::string>& rows) {
   std::string text;
   for (const std::string& row : rows) text += row + "\n";
-  SendToDisplay(fd_, text);
+  WriteAll(fd_, text, kSiteDisplay);
 }
 
 void Transcript::Show(const Frame& frame) {

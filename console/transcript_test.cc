@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "console/fatal.h"
+#include "system/fatal.h"
 
 namespace periodos {
 namespace {

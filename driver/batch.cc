@@ -1,10 +1,8 @@
 #include "driver/batch.h"
 
-#include <cstring>
 #include <string>
 
-#include "console/fatal.h"
-#include "driver/fraction.h"
+#include "engine/numerator_loop.h"
 #include "output/record.h"
 #include "output/result_file.h"
 #include "output/results_present.h"
@@ -15,26 +13,34 @@ namespace {
 
 constexpr int kBases = kLastBase - kFirstBase + 1;
 
-std::string ProgressText(int denominator, int base, int numerator) {
-  long long per_base = denominator - 1;
-  long long done = (base - kFirstBase) * per_base + numerator;
-  return "periodos: " + std::to_string(denominator) + ", base " + std::to_string(base) + ": " +
-         std::to_string(numerator) + "/" + std::to_string(denominator) + " (" +
-         std::to_string(done * 100 / (kBases * per_base)) + "%)";
+// The fraction reached, on the status line.
+class BatchProgress : public FractionSink {
+ public:
+  BatchProgress(StatusLine& status, int denominator, int base)
+      : status_(status), denominator_(denominator), base_(base) {}
+  void FractionStarted(int numerator) override;
+  void FractionDone(int, const Expansion&, std::optional<int>) override {}
+
+ private:
+  StatusLine& status_;
+  int denominator_;
+  int base_;
+};
+
+void BatchProgress::FractionStarted(int numerator) {
+  long long per_base = denominator_ - 1;
+  long long done = (base_ - kFirstBase) * per_base + numerator;
+  status_.Show("periodos: " + std::to_string(denominator_) + ", base " + std::to_string(base_) +
+               ": " + std::to_string(numerator) + "/" + std::to_string(denominator_) + " (" +
+               std::to_string(done * 100 / (kBases * per_base)) + "%)");
 }
 
 void WriteBase(const BatchDevices& devices, Expander& expander, int denominator, int base) {
-  Files& files = devices.files;
-  BeginResultFile(files, MakeResultFileName(denominator, base), base);
-  expander.BeginBase(denominator, base);
-  for (int numerator = 1; numerator < denominator; ++numerator) {
-    CheckInterrupts(devices.interrupts);
-    devices.status.Show(ProgressText(denominator, base, numerator));
-    WriteFractionStart(files, numerator, denominator);
-    Expansion fraction = DivideNumerator(expander, numerator);
-    WriteFractionEnd(files, expander, numerator, fraction);
-  }
-  files.CloseAll();
+  ResultFile file = BeginResultFile(devices.files, MakeResultFileName(denominator, base), base);
+  BatchProgress progress(devices.status, denominator, base);
+  RecordWriter records(file, denominator);
+  NumeratorLoop(expander, devices.interrupts, denominator, base, {&progress, &records});
+  file.Close();
 }
 
 // The first of the denominator's files that holds results, or "".
@@ -46,24 +52,19 @@ std::string FirstPresent(Files& files, int denominator, std::string* current) {
   return "";
 }
 
-std::string FailureText(const std::string& name, const FatalError& error) {
-  return "periodos: " + name + ": " + std::strerror(error.system_error) + " (Error " +
-         std::to_string(error.code) + " at pgm-ctr: " + std::to_string(error.site) + ")";
-}
-
 }  // namespace
 
-int RunBatch(const std::vector<int>& denominators, const BatchDevices& devices,
-             Expander& expander) {
-  int status = 0;
-  std::string current;
-  try {
+Ending RunBatch(const std::vector<int>& denominators, const BatchDevices& devices,
+                Expander& expander) {
+  std::string current;  // the file at work
+  auto write = [&] {
+    Ending ending;
     for (int denominator : denominators) {
       std::string present = FirstPresent(devices.files, denominator, &current);
       if (!present.empty()) {
         devices.status.Say("periodos: " + present + ": results are already present; nothing " +
                            "written for " + std::to_string(denominator));
-        status = 1;
+        ending.status = Ending::kFailed;
         continue;
       }
       std::string written;
@@ -74,16 +75,21 @@ int RunBatch(const std::vector<int>& denominators, const BatchDevices& devices,
       }
       devices.status.Say("periodos: " + std::to_string(denominator) + ":" + written);
     }
-  } catch (const FatalError& error) {
-    devices.files.CloseAllQuietly();
-    devices.status.Say(FailureText(current, error));
-    return 1;
-  } catch (...) {
-    devices.files.CloseAllQuietly();
-    devices.status.Say("periodos: stopped in " + current);
-    throw;
-  }
-  return status;
+    return ending;
+  };
+  auto failed = [&](const FatalError& error) {
+    // Memory that ran out is no fault of the file at work.
+    if (error.site == kSiteMemory) {
+      devices.status.Say("periodos: stopped in " + current);
+      devices.status.Say("periodos: " + FailureInWords(error));
+    } else {
+      devices.status.Say("periodos: " + current + ": " + FailureInWords(error));
+    }
+    return Ending(Ending::kFailed);
+  };
+  Ending ending = RunToEnding(write, failed);
+  if (ending.signal) devices.status.Say("periodos: stopped in " + current);
+  return ending;
 }
 
 }  // namespace periodos

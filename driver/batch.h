@@ -3,10 +3,11 @@
 
 #include <vector>
 
-#include "console/files.h"
-#include "console/interrupts.h"
+#include "driver/ending.h"
 #include "driver/status_line.h"
 #include "engine/expansion.h"
+#include "system/files.h"
+#include "system/interrupts.h"
 
 namespace periodos {
 
@@ -16,11 +17,12 @@ struct BatchDevices {
   StatusLine& status;
 };
 
-// Writes the files of each denominator item by item, exactly as the interactive run does. A
-// denominator with results already present is passed over with nothing written; a failed
-// file operation ends the run. Both are told on the status line, and give status 1; else 0.
-// Ctrl-C and the signals that end the program throw CtrlBreak and Terminated, between two
-// items, with every file closed.
-int RunBatch(const std::vector<int>& denominators, const BatchDevices& devices, Expander& expander);
+// Writes the files of each denominator item by item, through the same records as the
+// interactive run. A denominator with results already present is passed over with nothing
+// written; a failed file operation ends the run. Both are told on the status line, and give
+// status 1. Ctrl-C and the signals that end the program end it between two items, with every
+// file closed.
+Ending RunBatch(const std::vector<int>& denominators, const BatchDevices& devices,
+                Expander& expander);
 
 }  // namespace periodos

@@ -4,10 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <memory>
 
 #include "console/fakes.h"
-#include "driver/exit.h"
+#include "driver/run.h"
 #include "output/result_file.h"
 
 namespace periodos {
@@ -25,7 +26,7 @@ struct Batch {
     int fds[2];
   };
 
-  int Run(const std::vector<int>& denominators) {
+  Ending Run(const std::vector<int>& denominators) {
     return RunBatch(denominators, {files, interrupts, status}, *expander);
   }
   std::string Said() {
@@ -52,14 +53,15 @@ struct Batch {
 FakeDisk Interactive(int denominator) {
   FakeMachine machine("\r\r" + std::to_string(denominator) + "\r" + std::string(9, '\r'));
   auto expander = std::make_unique<Expander>();
-  EXPECT_EQ(ExitAfterRun(machine.console, *expander).status, Exit::kFinished);
+  EXPECT_EQ(RunInteractive({machine.console, machine.files, machine.interrupts}, *expander).status,
+            Ending::kDone);
   return machine.disk;
 }
 
 TEST(BatchTest, WritesTheInteractiveRunsFilesWithTheSameWrites) {
   for (int denominator : {3, 7, 12, 97}) {
     Batch batch;
-    EXPECT_EQ(batch.Run({denominator}), 0);
+    EXPECT_EQ(batch.Run({denominator}).status, Ending::kDone);
     FakeDisk interactive = Interactive(denominator);
     EXPECT_EQ(batch.disk.files, interactive.files) << denominator;
     EXPECT_EQ(batch.disk.write_sizes, interactive.write_sizes) << denominator;
@@ -78,7 +80,7 @@ TEST(BatchTest, WritesTheInteractiveRunsFilesWithTheSameWrites) {
 TEST(BatchTest, PresentResultsWriteNothingOfThatDenominator) {
   Batch batch;
   batch.disk.files["0007_05.txt"] = "x";
-  EXPECT_EQ(batch.Run({7, 3}), 1);
+  EXPECT_EQ(batch.Run({7, 3}).status, Ending::kFailed);
   EXPECT_EQ(batch.disk.files["0007_05.txt"], "x");
   for (int base = 2; base <= 10; ++base) {
     EXPECT_EQ(batch.disk.files[MakeResultFileName(7, base)].size() > 1, false) << base;
@@ -107,7 +109,7 @@ TEST(BatchTest, AFailedFileOperationEndsTheRunAndKeepsWhatWasWritten) {
     Batch batch;
     batch.disk.fail_after_writes = c.fail_after_writes;
     if (c.open_error) batch.disk.open_errors["0007_04.txt"] = c.open_error;
-    EXPECT_EQ(batch.Run({7, 3}), 1) << c.name;
+    EXPECT_EQ(batch.Run({7, 3}).status, Ending::kFailed) << c.name;
     EXPECT_EQ(batch.Said(), c.said) << c.name;
     EXPECT_EQ(batch.disk.OpenHandles(), 0) << c.name;
     EXPECT_FALSE(batch.disk.files.count("0003_02.txt")) << c.name;
@@ -120,7 +122,7 @@ TEST(BatchTest, AFailedFileOperationEndsTheRunAndKeepsWhatWasWritten) {
 TEST(BatchTest, CtrlCEndsBetweenTwoItems) {
   Batch batch;
   batch.interrupts.break_after_looks = 40;
-  EXPECT_THROW(batch.Run({7}), CtrlBreak);
+  EXPECT_EQ(batch.Run({7}).signal, SIGINT);
   EXPECT_EQ(batch.disk.OpenHandles(), 0);
   FakeDisk quiet = Interactive(7);
   size_t records = 0;

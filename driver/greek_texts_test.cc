@@ -8,7 +8,7 @@
 
 #include "console/fakes.h"
 #include "console/greek_letters.h"
-#include "driver/exit.h"
+#include "driver/run.h"
 
 namespace periodos {
 namespace {
@@ -114,7 +114,9 @@ TEST(GreekTextsTest, AWholeRunKeepsItsGeometryAndLeavesNoLatinWord) {
   greek.console.UseScript(&script);
   for (FakeMachine* machine : {&latin, &greek}) {
     auto expander = std::make_unique<Expander>();
-    ASSERT_EQ(ExitAfterRun(machine->console, *expander).status, Exit::kFinished);
+    ASSERT_EQ(
+        RunInteractive({machine->console, machine->files, machine->interrupts}, *expander).status,
+        Ending::kDone);
   }
   EXPECT_EQ(greek.disk.files, latin.disk.files);  // the stored format stays in Latin letters
   ASSERT_EQ(greek.display.prompts.size(), latin.display.prompts.size());

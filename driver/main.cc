@@ -6,22 +6,24 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
 #include "console/console.h"
 #include "console/display_pair.h"
-#include "console/signals.h"
+#include "console/keyboard.h"
 #include "console/terminal.h"
 #include "console/transcript.h"
-#include "console/tty_modes.h"
 #include "driver/batch.h"
-#include "driver/exit.h"
+#include "driver/ending.h"
 #include "driver/greek_texts.h"
 #include "driver/options.h"
+#include "driver/run.h"
 #include "driver/summary.h"
-#include "output/result_file.h"
+#include "system/clock.h"
+#include "system/files.h"
+#include "system/signals.h"
+#include "system/tty_modes.h"
 
 using namespace periodos;
 
@@ -46,13 +48,7 @@ bool ReserveWhenClosed(int fd) {
   _exit(128 + signal_number);
 }
 
-// Nothing to draw: a batch run has no screen to give back when it is suspended.
-struct NoScreen : Display {
-  void Show(const Frame&) override {}
-  void Finish(const Frame&) override {}
-};
-
-int Interactive(bool output_closed, bool greek) {
+Ending Interactive(bool output_closed, bool greek) {
   bool output_is_terminal = !output_closed && isatty(STDOUT_FILENO);
   bool input_is_terminal = isatty(STDIN_FILENO);
   // Keys from the terminal and the transcript to a pipe or file: the user still sees the
@@ -79,74 +75,82 @@ int Interactive(bool output_closed, bool greek) {
   if (terminal && transcript) pair = std::make_unique<DisplayPair>(*terminal, *transcript);
   Display& display = pair ? *pair : terminal ? *terminal : *transcript;
 
-  SignalInterrupts interrupts(display, modes);
+  SignalInterrupts interrupts({.suspend =
+                                   [&] {
+                                     display.Suspend();
+                                     modes.Restore();
+                                   },
+                               .resume =
+                                   [&] {
+                                     modes.EnterRaw();
+                                     display.Resume();
+                                   },
+                               .resize = [&] { display.Resized(); }});
   RealClock clock(interrupts);
   FdByteSource bytes(STDIN_FILENO, clock, interrupts);
   Keyboard keyboard(bytes, clock);
   RealDisk disk;
-  Console console({display, keyboard, clock, interrupts, disk});
+  Files files(disk, interrupts);
+  Console console({display, keyboard, clock, interrupts});
   GreekScript greek_script;
   if (greek) console.UseScript(&greek_script);
   auto expander = std::make_unique<Expander>();
 
   modes.EnterRaw();
-  Exit exit = ExitAfterRun(console, *expander);
+  Ending ending = RunInteractive({console, files, interrupts}, *expander);
   modes.Restore();
-
-  if (exit.status == Exit::kInputEnded) {
-    std::fputs("periodos: the input ended before the run was complete\n", stderr);
-  }
-  if (exit.screen_error) {
-    std::fprintf(stderr, "periodos: cannot write the screen: %s\n",
-                 std::strerror(exit.screen_error));
-  }
-  if (exit.signal) EndBySignal(exit.signal);
-  return exit.status;
+  return ending;
 }
 
-int Summary(const Options& options, Interrupts& interrupts) {
-  auto expander = std::make_unique<Expander>();
-  for (int denominator : options.denominators) {
-    std::vector<BaseSummary> bases;
-    for (int base = kFirstBase; base <= kLastBase; ++base) {
-      bases.push_back(SummarizeBase(*expander, interrupts, denominator, base));
-    }
-    std::string table = (denominator == options.denominators.front() ? "" : "\n") +
-                        SummaryTable(denominator, bases);
-    if (std::fwrite(table.data(), 1, table.size(), stdout) != table.size() ||
-        std::fflush(stdout) != 0) {
-      std::fprintf(stderr, "periodos: cannot write the summary: %s\n", std::strerror(errno));
-      return 1;
-    }
-  }
-  return 0;
-}
-
-int Batch(const Options& options) {
-  NoScreen screen;
-  TtyModes modes(-1);
-  SignalInterrupts interrupts(screen, modes);
+Ending Batch(const std::vector<int>& denominators) {
+  SignalInterrupts interrupts;
   RealClock clock(interrupts);
-  try {
-    if (options.summary) return Summary(options, interrupts);
-    RealDisk disk;
-    Files files(disk, interrupts);
-    StatusLine status(STDERR_FILENO, isatty(STDERR_FILENO), clock);
-    auto expander = std::make_unique<Expander>();
-    return RunBatch(options.denominators, {files, interrupts, status}, *expander);
-  } catch (const CtrlBreak&) {
-    EndBySignal(SIGINT);
-  } catch (const Terminated& terminated) {
-    EndBySignal(terminated.signal_number);
-  } catch (const std::bad_alloc&) {
-    std::fputs("periodos: out of memory (Error 7 at pgm-ctr: 401)\n", stderr);
-    return 1;
+  RealDisk disk;
+  Files files(disk, interrupts);
+  StatusLine status(STDERR_FILENO, isatty(STDERR_FILENO), clock);
+  auto expander = std::make_unique<Expander>();
+  return RunBatch(denominators, {files, interrupts, status}, *expander);
+}
+
+Ending Summary(const std::vector<int>& denominators) {
+  SignalInterrupts interrupts;
+  return RunSummary(denominators, interrupts, STDOUT_FILENO);
+}
+
+Ending UsageError(const std::string& message) {
+  return Ending(Ending::kUsage, 0, Said(message) + "Try 'periodos --help'.\n");
+}
+
+Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
+  const Options& options = command_line.options;
+  if (!command_line.error.empty()) return UsageError(command_line.error);
+  if (options.mode == Mode::kHelp) {
+    std::fputs(UsageText().c_str(), stdout);
+    return Ending();
+  }
+  if (options.mode == Mode::kVersion) {
+    std::puts("periodos " PERIODOS_VERSION);
+    return Ending();
+  }
+  if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) {
+    return UsageError("cannot enter '" + options.directory + "': " + std::strerror(errno));
+  }
+  InstallSignalHandlers();
+  switch (options.mode) {
+    case Mode::kBatch:
+      return Batch(options.denominators);
+    case Mode::kSummary:
+      return Summary(options.denominators);
+    default:
+      return Interactive(output_closed, options.greek);
   }
 }
 
-int UsageError(const std::string& message) {
-  std::fprintf(stderr, "periodos: %s\nTry 'periodos --help'.\n", message.c_str());
-  return kUsageStatus;
+// The one way out of the process.
+int Exit(const Ending& ending) {
+  std::fputs(ending.said.c_str(), stderr);
+  if (ending.signal) EndBySignal(ending.signal);
+  return ending.status;
 }
 
 }  // namespace
@@ -157,20 +161,5 @@ int main(int argc, char** argv) {
   ReserveWhenClosed(STDERR_FILENO);
   ParsedCommandLine command_line =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-  const Options& options = command_line.options;
-  if (!command_line.error.empty()) return UsageError(command_line.error);
-  if (options.help) {
-    std::fputs(UsageText().c_str(), stdout);
-    return 0;
-  }
-  if (options.version) {
-    std::puts("periodos " PERIODOS_VERSION);
-    return 0;
-  }
-  if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) {
-    return UsageError("cannot enter '" + options.directory + "': " + std::strerror(errno));
-  }
-  InstallSignalHandlers();
-  if (!options.denominators.empty()) return Batch(options);
-  return Interactive(output_closed, options.greek);
+  return Exit(RunMode(command_line, output_closed));
 }

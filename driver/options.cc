@@ -55,10 +55,20 @@ class Parser {
         Shorts(argument.substr(1));
       }
     }
+    result_.options.mode = ChosenMode();
     return result_;
   }
 
  private:
+  Mode ChosenMode() {
+    bool none = result_.options.denominators.empty();
+    if (summary_ && none) Error("--summary needs at least one denominator");
+    if (help_) return Mode::kHelp;
+    if (version_) return Mode::kVersion;
+    if (summary_) return Mode::kSummary;
+    return none ? Mode::kInteractive : Mode::kBatch;
+  }
+
   void Operand(const std::string& argument) {
     int denominator = DenominatorOf(argument);
     if (!denominator) {
@@ -118,13 +128,13 @@ class Parser {
     Options& options = result_.options;
     switch (letter) {
       case 'h':
-        options.help = true;
+        help_ = true;
         break;
       case 'V':
-        options.version = true;
+        version_ = true;
         break;
       case 's':
-        options.summary = true;
+        summary_ = true;
         break;
       case 'g':
         options.greek = true;
@@ -143,17 +153,16 @@ class Parser {
   const std::vector<std::string>& arguments_;
   size_t index_ = 0;
   bool options_ended_ = false;
+  bool help_ = false;
+  bool version_ = false;
+  bool summary_ = false;
   ParsedCommandLine result_;
 };
 
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
-  ParsedCommandLine parsed = Parser(arguments).Parse();
-  if (parsed.error.empty() && parsed.options.summary && parsed.options.denominators.empty()) {
-    parsed.error = "--summary needs at least one denominator";
-  }
-  return parsed;
+  return Parser(arguments).Parse();
 }
 
 std::string UsageText() {

@@ -6,13 +6,20 @@
 
 namespace periodos {
 
+// What the program is asked to do.
+enum class Mode {
+  kInteractive,  // the screens, which ask for the denominator
+  kBatch,        // the result files of the denominators given
+  kSummary,      // a table of the periods of the denominators given, on standard output
+  kHelp,         // the usage text
+  kVersion,      // the version
+};
+
 struct Options {
-  bool help = false;
-  bool version = false;
-  bool summary = false;           // a table on standard output instead of files
+  Mode mode = Mode::kInteractive;
   bool greek = false;             // the screens in Greek script
   std::string directory;          // where the result files are read and written; "" for here
-  std::vector<int> denominators;  // none: the interactive program
+  std::vector<int> denominators;  // of a batch run or a summary
 };
 
 // What the command line asks for, or what is wrong with it.
@@ -23,13 +30,11 @@ struct ParsedCommandLine {
 
 // Short options may be grouped (-sC DIR), long ones abbreviated (--sum); an option's value
 // follows it (-CDIR, -C DIR, --directory=DIR, --directory DIR); options may follow the
-// operands; "--" ends the options. Every operand is a whole number from 3 to 9999.
+// operands; "--" ends the options. Every operand is a whole number from 3 to 9999. --help
+// comes before --version, and both before the modes that the denominators ask for.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.
 std::string UsageText();
-
-// The status of a run whose command line is wrong; no other ending uses it.
-inline constexpr int kUsageStatus = 64;
 
 }  // namespace periodos

@@ -8,42 +8,41 @@ namespace {
 TEST(OptionsTest, CommandLines) {
   struct Case {
     std::vector<std::string> arguments;
-    bool help, version, summary;
+    Mode mode;
     std::string directory;
     std::vector<int> denominators;
   } cases[] = {
-      {{}, false, false, false, "", {}},
-      {{"-h"}, true, false, false, "", {}},
-      {{"--help"}, true, false, false, "", {}},
-      {{"--he"}, true, false, false, "", {}},
-      {{"-V"}, false, true, false, "", {}},
-      {{"--version"}, false, true, false, "", {}},
-      {{"941"}, false, false, false, "", {941}},
-      {{"3", "9999", "0007"}, false, false, false, "", {3, 9999, 7}},
-      {{"-C", "lesson", "7"}, false, false, false, "lesson", {7}},
-      {{"-Clesson", "7"}, false, false, false, "lesson", {7}},
-      {{"--directory=lesson", "7"}, false, false, false, "lesson", {7}},
-      {{"--directory", "lesson", "7"}, false, false, false, "lesson", {7}},
-      {{"--dir=a=b", "7"}, false, false, false, "a=b", {7}},
-      {{"7", "-C", "lesson", "13"}, false, false, false, "lesson", {7, 13}},  // options after
-      {{"-s", "7"}, false, false, true, "", {7}},
-      {{"--summary", "7", "13"}, false, false, true, "", {7, 13}},
-      {{"-sC", "lesson", "7"}, false, false, true, "lesson", {7}},
-      {{"-C", "-s", "7"}, false, false, false, "-s", {7}},  // a value may start with "-"
-      {{"--", "7"}, false, false, false, "", {7}},
-      {{"-C", "d", "--", "8"}, false, false, false, "d", {8}},
-      {{"-C", "a", "-C", "b", "7"}, false, false, false, "b", {7}},  // the last one counts
-      {{"--greek"}, false, false, false, "", {}},
-      {{"--gr", "-C", "x"}, false, false, false, "x", {}},
+      {{}, Mode::kInteractive, "", {}},
+      {{"-h"}, Mode::kHelp, "", {}},
+      {{"--help"}, Mode::kHelp, "", {}},
+      {{"--he"}, Mode::kHelp, "", {}},
+      {{"-V"}, Mode::kVersion, "", {}},
+      {{"--version"}, Mode::kVersion, "", {}},
+      {{"7", "-V", "-h"}, Mode::kHelp, "", {7}},  // help before the version, both before work
+      {{"941"}, Mode::kBatch, "", {941}},
+      {{"3", "9999", "0007"}, Mode::kBatch, "", {3, 9999, 7}},
+      {{"-C", "lesson", "7"}, Mode::kBatch, "lesson", {7}},
+      {{"-Clesson", "7"}, Mode::kBatch, "lesson", {7}},
+      {{"--directory=lesson", "7"}, Mode::kBatch, "lesson", {7}},
+      {{"--directory", "lesson", "7"}, Mode::kBatch, "lesson", {7}},
+      {{"--dir=a=b", "7"}, Mode::kBatch, "a=b", {7}},
+      {{"7", "-C", "lesson", "13"}, Mode::kBatch, "lesson", {7, 13}},  // options after
+      {{"-s", "7"}, Mode::kSummary, "", {7}},
+      {{"--summary", "7", "13"}, Mode::kSummary, "", {7, 13}},
+      {{"-sC", "lesson", "7"}, Mode::kSummary, "lesson", {7}},
+      {{"-C", "-s", "7"}, Mode::kBatch, "-s", {7}},  // a value may start with "-"
+      {{"--", "7"}, Mode::kBatch, "", {7}},
+      {{"-C", "d", "--", "8"}, Mode::kBatch, "d", {8}},
+      {{"-C", "a", "-C", "b", "7"}, Mode::kBatch, "b", {7}},  // the last one counts
+      {{"--greek"}, Mode::kInteractive, "", {}},
+      {{"--gr", "-C", "x"}, Mode::kInteractive, "x", {}},
   };
   for (const Case& c : cases) {
     std::string line;
     for (const std::string& argument : c.arguments) line += argument + " ";
     ParsedCommandLine parsed = ParseCommandLine(c.arguments);
     EXPECT_EQ(parsed.error, "") << line;
-    EXPECT_EQ(parsed.options.help, c.help) << line;
-    EXPECT_EQ(parsed.options.version, c.version) << line;
-    EXPECT_EQ(parsed.options.summary, c.summary) << line;
+    EXPECT_EQ(parsed.options.mode, c.mode) << line;
     EXPECT_EQ(parsed.options.directory, c.directory) << line;
     EXPECT_EQ(parsed.options.denominators, c.denominators) << line;
     EXPECT_EQ(parsed.options.greek, line.find("--gr") != std::string::npos) << line;

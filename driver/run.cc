@@ -1,8 +1,11 @@
 #include "driver/run.h"
 
+#include <csignal>
+#include <cstring>
+
 #include "driver/entry.h"
-#include "driver/fraction.h"
 #include "driver/screens.h"
+#include "engine/numerator_loop.h"
 #include "output/progress.h"
 #include "output/record.h"
 #include "output/result_file.h"
@@ -10,14 +13,15 @@
 
 namespace periodos {
 
-void Run(Console& console, Expander& expander) {
+void Run(const RunDevices& devices, Expander& expander) {
+  Console& console = devices.console;
   DriverState state;
   for (;;) {
     TitleScreen(console);
     TheoryPage(console, expander);
     InstructionPage(console);
     state.denominator = EnterDenominator(console);
-    if (BaseLoop(console, expander, state) == BaseLoopEnd::kAllBases) break;
+    if (BaseLoop(devices, expander, state) == BaseLoopEnd::kAllBases) break;
     // The Restart: a Ctrl-C pressed meanwhile ends the run here, as a screen item would.
     console.CheckBreak();
   }
@@ -25,38 +29,25 @@ void Run(Console& console, Expander& expander) {
   console.EndLine();
 }
 
-BaseLoopEnd BaseLoop(Console& console, Expander& expander, DriverState& state) {
+BaseLoopEnd BaseLoop(const RunDevices& devices, Expander& expander, DriverState& state) {
   for (state.base = kFirstBase; state.base <= kLastBase; ++state.base) {
     state.result_file_name = MakeResultFileName(state.denominator, state.base);
-    if (ResultsPresent(console.files(), state.result_file_name)) {
-      ReportResultsPresent(console);
+    if (ResultsPresent(devices.files, state.result_file_name)) {
+      ReportResultsPresent(devices.console);
       return BaseLoopEnd::kRestart;
     }
-    BeginResultFile(console.files(), state.result_file_name, state.base);
-    NumeratorLoop(console, expander, state);
-    EndOfBase(console, state.result_file_name);
+    ResultFile file = BeginResultFile(devices.files, state.result_file_name, state.base);
+    RecordWriter records(file, state.denominator);
+    ProgressLines progress(devices.console, state.denominator);
+    NumeratorLoop(expander, devices.interrupts, state.denominator, state.base,
+                  {&records, &progress});
+    EndOfBase(devices.console, file, state.result_file_name);
   }
   return BaseLoopEnd::kAllBases;
 }
 
-void NumeratorLoop(Console& console, Expander& expander, DriverState& state) {
-  expander.BeginBase(state.denominator, state.base);
-  int numerator_limit = state.denominator - 1;
-  for (state.numerator = 1; state.numerator <= numerator_limit; ++state.numerator) {
-    WorkNumerator(console, expander, state);
-  }
-}
-
-void WorkNumerator(Console& console, Expander& expander, const DriverState& state) {
-  WriteFractionStart(console.files(), state.numerator, state.denominator);
-  ShowProgressStart(console, state.numerator, state.denominator);
-  Expansion fraction = DivideNumerator(expander, state.numerator);
-  ShowProgressEnd(console, fraction.terminating(), fraction.period_length);
-  WriteFractionEnd(console.files(), expander, state.numerator, fraction);
-}
-
-void EndOfBase(Console& console, const std::string& result_file_name) {
-  console.files().CloseAll();
+void EndOfBase(Console& console, ResultFile& file, const std::string& result_file_name) {
+  file.Close();
   console.EndLine();
   console.EndLine();
   console.PrintText("Ta apotelEsmata Exoyn breueI kai brIskontai");
@@ -67,6 +58,40 @@ void EndOfBase(Console& console, const std::string& result_file_name) {
   console.EndLine();
   console.EndLine();
   console.WaitForEnter("PAthse ENTER gia synExish ", true);
+}
+
+Ending RunInteractive(const RunDevices& devices, Expander& expander) {
+  Console& console = devices.console;
+  int screen_error = 0;  // the errno that kept the screen from being written
+  auto failed = [&](const FatalError& error) {
+    if (error.site != kSiteDisplay) {
+      console.PrintErrorReport(error.code, error.site);
+    } else if (!screen_error) {
+      screen_error = error.system_error;
+    }
+    return Ending(Ending::kFailed);
+  };
+  auto run = [&] {
+    Run(devices, expander);
+    console.EndRun();
+    return Ending();
+  };
+  Ending ending = RunToEnding(run, failed);
+  if (ending.status != Ending::kDone) {
+    if (ending.signal == SIGINT) console.DiscardTypeAhead();
+    // The run is over already; a screen that fails now has nothing left to show, and a
+    // terminal that stalled through the end may meet a signal to end meanwhile.
+    Ending closing = RunToEnding(
+        [&] {
+          console.EndRun();
+          return Ending();
+        },
+        failed);
+    if (!ending.signal) ending.signal = closing.signal;
+  }
+  if (screen_error)
+    ending.said += Said(std::string("cannot write the screen: ") + std::strerror(screen_error));
+  return ending;
 }
 
 }  // namespace periodos

@@ -8,8 +8,9 @@
 #include <sstream>
 
 #include "console/fakes.h"
-#include "driver/exit.h"
 #include "engine/number_model.h"
+#include "engine/numerator_loop.h"
+#include "output/record.h"
 #include "output/result_file.h"
 
 namespace periodos {
@@ -22,9 +23,9 @@ std::string KeysFor(int denominator, int bases = 9) {
   return keys;
 }
 
-Exit Play(FakeMachine& machine) {
+Ending Play(FakeMachine& machine) {
   auto expander = std::make_unique<Expander>();
-  return ExitAfterRun(machine.console, *expander);
+  return RunInteractive({machine.console, machine.files, machine.interrupts}, *expander);
 }
 
 std::string Fixture(const std::string& name) {
@@ -42,19 +43,30 @@ std::vector<std::string> Lines(const std::string& file) {
   return lines;
 }
 
-// The result file of one base, made by the driver's own steps.
+// Ends the walk once a fraction is done, when it hears that fraction's end last.
+struct StopAfter : FractionSink {
+  struct Stop {};
+  explicit StopAfter(int last_numerator) : last(last_numerator) {}
+  void FractionDone(int numerator, const Expansion&, std::optional<int>) override {
+    if (numerator == last) throw Stop{};
+  }
+  int last;
+};
+
+// The result file of one base, written through the run's own records, up to `last_numerator`.
 std::string OneBase(int denominator, int base, int last_numerator = -1) {
   FakeMachine machine;
   auto expander = std::make_unique<Expander>();
-  DriverState state{denominator, base, 0, MakeResultFileName(denominator, base)};
-  BeginResultFile(machine.console.files(), state.result_file_name, base);
-  expander->BeginBase(denominator, base);
-  if (last_numerator < 0) last_numerator = denominator - 1;
-  for (state.numerator = 1; state.numerator <= last_numerator; ++state.numerator) {
-    WorkNumerator(machine.console, *expander, state);
+  std::string name = MakeResultFileName(denominator, base);
+  ResultFile file = BeginResultFile(machine.files, name, base);
+  RecordWriter records(file, denominator);
+  StopAfter stop(last_numerator);
+  try {
+    NumeratorLoop(*expander, machine.interrupts, denominator, base, {&stop, &records});
+  } catch (const StopAfter::Stop&) {
   }
-  machine.console.files().CloseAll();
-  return machine.disk.files[state.result_file_name];
+  file.Close();
+  return machine.disk.files[name];
 }
 
 TEST(RunTest, WorkedResultFilesByteForByte) {
@@ -64,9 +76,9 @@ TEST(RunTest, WorkedResultFilesByteForByte) {
 
 TEST(RunTest, WholeRunWritesNineFilesAndEndsWithTElos) {
   FakeMachine machine(KeysFor(7));
-  Exit exit = Play(machine);
-  EXPECT_EQ(exit.status, Exit::kFinished);
-  EXPECT_EQ(exit.signal, 0);
+  Ending ending = Play(machine);
+  EXPECT_EQ(ending.status, Ending::kDone);
+  EXPECT_EQ(ending.signal, 0);
   ASSERT_EQ(machine.disk.files.size(), 9u);
   for (int base = 2; base <= 10; ++base) {
     EXPECT_EQ(Lines(machine.disk.files[MakeResultFileName(7, base)]).size() > 30, true) << base;
@@ -113,7 +125,7 @@ TEST(RunTest, EndOfTheFirstBaseAsShown) {
 
 TEST(RunTest, SmallestDenominatorWorksTwoNumeratorsPerBase) {
   FakeMachine machine(KeysFor(3));
-  EXPECT_EQ(Play(machine).status, Exit::kFinished);
+  EXPECT_EQ(Play(machine).status, Ending::kDone);
   EXPECT_EQ(machine.display.prompts.size(), 4u + 9u);
   EXPECT_EQ(machine.disk.files["0003_02.txt"],
             "BaSH ARiUMHSHS: 2 \r\n"
@@ -201,8 +213,8 @@ TEST(RunTest, ResultsPresentRestartsFromACleanTitleScreen) {
   FakeMachine machine(KeysFor(7, 3) + "\r" + "\r\r7\r" + "\r" + "\r\r3\r" +
                       KeysFor(3, 9).substr(3));
   machine.disk.files["0007_05.txt"] = "x";
-  Exit exit = Play(machine);
-  EXPECT_EQ(exit.status, Exit::kFinished);
+  Ending ending = Play(machine);
+  EXPECT_EQ(ending.status, Ending::kDone);
   // The first run wrote bases 2 to 4 in full and left the base-5 file alone.
   EXPECT_EQ(machine.disk.files["0007_05.txt"], "x");
   for (int base = 2; base <= 4; ++base) {
@@ -231,15 +243,15 @@ TEST(RunTest, ResultsPresentRestartsFromACleanTitleScreen) {
 TEST(RunTest, EmptyResultFileIsRewritten) {
   FakeMachine machine(KeysFor(7));
   machine.disk.files["0007_10.txt"] = "";
-  EXPECT_EQ(Play(machine).status, Exit::kFinished);
+  EXPECT_EQ(Play(machine).status, Ending::kDone);
   EXPECT_EQ(machine.disk.files["0007_10.txt"], Fixture("0007_10.txt"));
 }
 
 TEST(RunTest, FullDiskStopsWithTheReportAndKeepsWhatWasWritten) {
   FakeMachine machine(KeysFor(7));
   machine.disk.fail_after_writes = 25;
-  Exit exit = Play(machine);
-  EXPECT_EQ(exit.status, Exit::kFailed);
+  Ending ending = Play(machine);
+  EXPECT_EQ(ending.status, Ending::kFailed);
   EXPECT_EQ(machine.disk.OpenHandles(), 0);
   EXPECT_TRUE(machine.display.finished);
   // Every item before the failed one is in the file: up to the period line of 2/7.
@@ -256,7 +268,7 @@ TEST(RunTest, FullDiskStopsWithTheReportAndKeepsWhatWasWritten) {
 TEST(RunTest, UnwritableResultNameStopsWithItsCode) {
   FakeMachine machine(KeysFor(7));
   machine.disk.open_errors["0007_02.txt"] = EISDIR;
-  EXPECT_EQ(Play(machine).status, Exit::kFailed);
+  EXPECT_EQ(Play(machine).status, Ending::kFailed);
   EXPECT_EQ(Trimmed(machine.console.screen(), machine.console.screen().row()),
             "Error 75  at pgm-ctr: 101");
 }
@@ -264,8 +276,8 @@ TEST(RunTest, UnwritableResultNameStopsWithItsCode) {
 TEST(RunTest, BreakEndsTheRunWithoutAMessage) {
   FakeMachine machine(KeysFor(7) + "typed ahead");
   machine.interrupts.break_requested = true;
-  Exit exit = Play(machine);
-  EXPECT_EQ(exit.signal, SIGINT);
+  Ending ending = Play(machine);
+  EXPECT_EQ(ending.signal, SIGINT);
   EXPECT_TRUE(machine.display.finished);
   // The title screen's first item already ends the run: nothing is shown, nothing written.
   EXPECT_EQ(machine.console.screen().LastUsedRow(), 0);
@@ -289,8 +301,9 @@ TEST(RunTest, BreakAtTheEntryEndsTheRunBeforeAnyFileIsMade) {
 
 TEST(RunTest, InputThatEndsEarlyEndsTheRun) {
   FakeMachine machine("\r\r7\r\r");
-  Exit exit = Play(machine);
-  EXPECT_EQ(exit.status, Exit::kInputEnded);
+  Ending ending = Play(machine);
+  EXPECT_EQ(ending.status, Ending::kInputEnded);
+  EXPECT_EQ(ending.said, "periodos: the input ended before the run was complete\n");
   EXPECT_EQ(machine.disk.OpenHandles(), 0);
   EXPECT_EQ(machine.disk.files.size(), 2u);  // the second base's file is complete, too
   EXPECT_EQ(Trimmed(machine.console.screen(), 24), "PAthse ENTER gia synExish ?");

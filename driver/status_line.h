@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/clock.h"
+#include "system/clock.h"
 
 namespace periodos {
 

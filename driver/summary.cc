@@ -1,39 +1,43 @@
 #include "driver/summary.h"
 
-#include "driver/fraction.h"
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "engine/numerator_loop.h"
+#include "output/result_file.h"
+#include "output/summary_table.h"
+#include "system/write_all.h"
 
 namespace periodos {
 
 BaseSummary SummarizeBase(Expander& expander, Interrupts& interrupts, int denominator, int base) {
-  BaseSummary summary;
-  summary.base = base;
-  expander.BeginBase(denominator, base);
-  std::map<int, int> purely_periodic;
-  for (int numerator = 1; numerator < denominator; ++numerator) {
-    CheckInterrupts(interrupts);
-    Expansion fraction = DivideNumerator(expander, numerator);
-    int length = fraction.period_length;
-    if (numerator == 1 && !fraction.terminating()) {
-      summary.first_period_length = length;
-      summary.first_period =
-          std::string(fraction.digit_string.substr(fraction.digit_string.size() - length));
+  SummaryTally tally(base);
+  NumeratorLoop(expander, interrupts, denominator, base, {&tally});
+  return tally.Summary();
+}
+
+Ending RunSummary(const std::vector<int>& denominators, Interrupts& interrupts, int fd) {
+  auto summarize = [&] {
+    auto expander = std::make_unique<Expander>();
+    for (int denominator : denominators) {
+      std::vector<BaseSummary> bases;
+      for (int base = kFirstBase; base <= kLastBase; ++base) {
+        bases.push_back(SummarizeBase(*expander, interrupts, denominator, base));
+      }
+      std::string table =
+          (denominator == denominators.front() ? "" : "\n") + SummaryTable(denominator, bases);
+      WriteAll(fd, table, kSiteStandardOutput);
     }
-    if (expander.FindPeriodPositions(numerator, fraction)) ++summary.rotations;
-    if (fraction.terminating()) {
-      ++summary.terminating;
-      continue;
-    }
-    ++summary.period_lengths[length];
-    if (fraction.digit_string.size() > static_cast<size_t>(length)) {
-      ++summary.with_digits_before;
-    } else {
-      ++purely_periodic[length];
-    }
-  }
-  // A purely periodic fraction's remainders are numerators of the same cycle, so each cycle of
-  // length L holds exactly L of them.
-  for (const auto& [length, count] : purely_periodic) summary.cycles[length] = count / length;
-  return summary;
+    return Ending();
+  };
+  auto failed = [](const FatalError& error) {
+    std::string words = error.site == kSiteMemory ? FailureInWords(error)
+                                                  : std::string("cannot write the summary: ") +
+                                                        std::strerror(error.system_error);
+    return Ending(Ending::kFailed, 0, Said(words));
+  };
+  return RunToEnding(summarize, failed);
 }
 
 }  // namespace periodos

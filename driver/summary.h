@@ -1,14 +1,21 @@
-// The summary of one base, computed by the same engine and steps that write the files.
+// The summary: per denominator and base, what the periods of the fractions are, computed by
+// the same walk that writes the files.
 #pragma once
 
-#include "console/interrupts.h"
+#include <vector>
+
+#include "driver/ending.h"
 #include "engine/expansion.h"
-#include "output/summary_table.h"
+#include "output/summary_tally.h"
+#include "system/interrupts.h"
 
 namespace periodos {
 
-// Every fraction n/denominator in `base`; Ctrl-C and the ending signals are looked at between
-// two fractions, as in a batch run.
+// Every fraction n/denominator in `base`.
 BaseSummary SummarizeBase(Expander& expander, Interrupts& interrupts, int denominator, int base);
+
+// The table of each denominator, written to `fd` as soon as it is complete. Ctrl-C and the
+// signals that end the program end it between two fractions.
+Ending RunSummary(const std::vector<int>& denominators, Interrupts& interrupts, int fd);
 
 }  // namespace periodos

@@ -7,8 +7,9 @@
 #include <sstream>
 
 #include "console/fakes.h"
-#include "driver/exit.h"
+#include "driver/run.h"
 #include "output/result_file.h"
+#include "output/summary_table.h"
 
 namespace periodos {
 namespace {
@@ -66,7 +67,9 @@ TEST(SummaryTest, AgreesWithTheResultFiles) {
   for (int denominator : {3, 7, 12, 13, 36, 97, 250}) {
     FakeMachine machine("\r\r" + std::to_string(denominator) + "\r" + std::string(9, '\r'));
     auto expander = std::make_unique<Expander>();
-    ASSERT_EQ(ExitAfterRun(machine.console, *expander).status, Exit::kFinished);
+    ASSERT_EQ(
+        RunInteractive({machine.console, machine.files, machine.interrupts}, *expander).status,
+        Ending::kDone);
     for (int base = kFirstBase; base <= kLastBase; ++base) {
       BaseSummary summary = SummarizeBase(*expander, machine.interrupts, denominator, base);
       BaseSummary read =

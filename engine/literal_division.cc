@@ -8,6 +8,7 @@ void DivideLiterally(LiteralDivision& division, int numerator, int denominator, 
   auto& table = division.remainder_table;
   std::string& digits = division.digit_string;
   digits.clear();
+  division.steps.clear();
   int remainder = numerator;
   while (table[remainder] == 0) {
     table[remainder] = static_cast<int16_t>(division.digit_count + 1);
@@ -15,6 +16,7 @@ void DivideLiterally(LiteralDivision& division, int numerator, int denominator, 
     int32_t digit = product / denominator;
     int32_t next = product - denominator * digit;
     if (remainder != 0) ++division.digit_count;
+    division.steps.push_back({remainder, product, digit, next});
     remainder = next;
     digits += static_cast<char>('0' + digit);
   }

@@ -1,24 +1,38 @@
 // The long division and the comparison exactly as written by hand, one remainder after the
-// other and one window after the other: the reference that the program's Expander is tested
-// and measured against. Tests and benchmarks only.
+// other and one window after the other: every step kept, for the modes that show them, and the
+// reference that the program's Expander is tested and measured against.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/remainder_table.h"
 
 namespace periodos {
 
+// One step of the division as done by hand.
+struct DivisionStep {
+  int remainder;       // the remainder the step starts from
+  int product;         // that remainder times the base
+  int digit;           // the product divided by the denominator
+  int next_remainder;  // what is left of the product
+};
+
 // The state one division leaves behind.
 struct LiteralDivision {
   RemainderTable remainder_table{};
-  std::string digit_string;  // DigitString
-  int digit_count = 0;       // DigitCount
-  int remainder = 0;         // the final Remainder
+  std::string digit_string;         // DigitString
+  int digit_count = 0;              // DigitCount
+  int remainder = 0;                // the final Remainder, the one met twice
+  std::vector<DivisionStep> steps;  // one for each digit of the DigitString
 
   // PeriodLength: the digits in the period, 0 for a terminating expansion.
   int PeriodLength() const { return digit_count + 1 - remainder_table[remainder]; }
+  // The 1-based step that the final remainder first started: the last step's new remainder
+  // comes back to it, and the digits repeat from there. The step of remainder 0 for a
+  // terminating expansion.
+  int RepeatStep() const { return remainder_table[remainder]; }
 };
 
 // DigitCount to 0, the table entries 0 to B - 1 cleared, then the division of

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/number_model.h"
 
@@ -67,6 +69,38 @@ TEST(LiteralDivisionTest, TracesLeaveTheirTableEntries) {
   EXPECT_EQ(division->remainder, 0);
 }
 
+TEST(LiteralDivisionTest, KeepsEveryStepAndWhereTheRemainderComesBack) {
+  struct Case {
+    int n, denominator, base;
+    std::vector<DivisionStep> steps;
+    int repeat_step;
+  } cases[] = {
+      {1,
+       7,
+       10,
+       {{1, 10, 1, 3}, {3, 30, 4, 2}, {2, 20, 2, 6}, {6, 60, 8, 4}, {4, 40, 5, 5}, {5, 50, 7, 1}},
+       1},
+      {1, 12, 10, {{1, 10, 0, 10}, {10, 100, 8, 4}, {4, 40, 3, 4}}, 3},
+      {1, 4, 10, {{1, 10, 2, 2}, {2, 20, 5, 0}, {0, 0, 0, 0}}, 3},
+      {2, 4, 10, {{2, 20, 5, 0}, {0, 0, 0, 0}}, 2},
+      {1, 2, 3, {{1, 3, 1, 1}}, 1},
+  };
+  auto division = std::make_unique<LiteralDivision>();
+  for (const Case& c : cases) {
+    DivideLiterally(*division, c.n, c.denominator, c.base);
+    std::string name = Name(c.n, c.denominator, c.base);
+    ASSERT_EQ(division->steps.size(), c.steps.size()) << name;
+    for (size_t k = 0; k < c.steps.size(); ++k) {
+      const DivisionStep& got = division->steps[k];
+      const DivisionStep& want = c.steps[k];
+      EXPECT_EQ(std::vector<int>({got.remainder, got.product, got.digit, got.next_remainder}),
+                std::vector<int>({want.remainder, want.product, want.digit, want.next_remainder}))
+          << name << " step " << k + 1;
+    }
+    EXPECT_EQ(division->RepeatStep(), c.repeat_step) << name;
+  }
+}
+
 TEST(LiteralDivisionTest, LargeProductsAndLongPeriods) {
   auto division = std::make_unique<LiteralDivision>();
   DivideLiterally(*division, 3277, 3278, 10);
@@ -94,6 +128,15 @@ TEST(LiteralDivisionTest, AgreesWithNumberTheoryAcrossDenominatorsAndBases) {
         ASSERT_EQ(division->digit_string, model.digits) << name;
         ASSERT_EQ(division->PeriodLength(), model.period) << name;
         ASSERT_EQ(division->remainder == 0, model.period == 0) << name;
+        // The steps chain, and the last one leads back to the step that starts the period.
+        const std::vector<DivisionStep>& steps = division->steps;
+        ASSERT_EQ(steps.size(), division->digit_string.size()) << name;
+        for (size_t k = 0; k + 1 < steps.size(); ++k) {
+          ASSERT_EQ(steps[k].next_remainder, steps[k + 1].remainder) << name;
+        }
+        int period_start = static_cast<int>(steps.size()) + 1 - std::max(model.period, 1);
+        ASSERT_EQ(division->RepeatStep(), period_start) << name;
+        ASSERT_EQ(steps.back().next_remainder, steps[period_start - 1].remainder) << name;
       }
     }
   }

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "console/fakes.h"
-#include "driver/exit.h"
+#include "driver/run.h"
 #include "engine/expansion.h"
 #include "engine/literal_division.h"
 
@@ -28,7 +28,9 @@ const std::map<std::string, std::string>& QuietFiles(int denominator) {
   if (found != quiet.end()) return found->second;
   auto machine = std::make_unique<FakeMachine>(KeysFor(denominator));
   auto expander = std::make_unique<Expander>();
-  if (ExitAfterRun(machine->console, *expander).status != Exit::kFinished) std::abort();
+  if (RunInteractive({machine->console, machine->files, machine->interrupts}, *expander).status !=
+      Ending::kDone)
+    std::abort();
   return quiet[denominator] = machine->disk.files;
 }
 
@@ -43,7 +45,7 @@ void CheckRunWithFaults(FuzzedDataProvider& in) {
     machine->disk.open_errors[name] = in.PickValueInArray({ENOSPC, EACCES, EISDIR, EMFILE, EIO});
   }
   auto expander = std::make_unique<Expander>();
-  ExitAfterRun(machine->console, *expander);
+  RunInteractive({machine->console, machine->files, machine->interrupts}, *expander);
   if (machine->disk.OpenHandles() != 0) std::abort();
   const auto& quiet = QuietFiles(denominator);
   for (const auto& [name, bytes] : machine->disk.files) {

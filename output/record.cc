@@ -1,40 +1,48 @@
 #include "output/record.h"
 
 #include "console/format.h"
-#include "output/result_file.h"
 
 namespace periodos {
 
-void WriteFractionStart(Files& files, int numerator, int denominator) {
-  files.WriteLineEnd(kResultFile);
-  files.WriteText(kResultFile, "KLaSMA = ");
-  files.WriteText(kResultFile, FormatField4(numerator));
-  files.WriteText(kResultFile, "/");
-  files.WriteText(kResultFile, FormatField4(denominator));
-  files.WriteLineEnd(kResultFile);
+void WriteFractionStart(ResultFile& file, int numerator, int denominator) {
+  file.WriteLineEnd();
+  file.WriteText("KLaSMA = ");
+  file.WriteText(FormatField4(numerator));
+  file.WriteText("/");
+  file.WriteText(FormatField4(denominator));
+  file.WriteLineEnd();
 }
 
-void WriteFractionDigits(Files& files, bool terminating, int period_length,
+void WriteFractionDigits(ResultFile& file, bool terminating, int period_length,
                          std::string_view digit_string) {
   if (terminating) {
-    files.WriteText(kResultFile, "PlHuos chfIvn periOdoy    1");
+    file.WriteText("PlHuos chfIvn periOdoy    1");
   } else {
-    files.WriteText(kResultFile, "PlHuos cvfIvn periOdoy ");
-    files.WriteText(kResultFile, FormatField4(period_length));
+    file.WriteText("PlHuos cvfIvn periOdoy ");
+    file.WriteText(FormatField4(period_length));
   }
-  files.WriteLineEnd(kResultFile);
-  files.WriteText(kResultFile, "AKOLOYUOyN TA METa THN YPODIASTOLh CHFiA :");
-  files.WriteLineEnd(kResultFile);
-  files.WriteText(kResultFile, digit_string);
-  files.WriteLineEnd(kResultFile);
+  file.WriteLineEnd();
+  file.WriteText("AKOLOYUOyN TA METa THN YPODIASTOLh CHFiA :");
+  file.WriteLineEnd();
+  file.WriteText(digit_string);
+  file.WriteLineEnd();
 }
 
-void WriteRotationLines(Files& files, int position) {
-  files.WriteText(kResultFile, "H perIodos aytoY toy klAsmatos arxIzei apO th uEsh");
-  files.WriteNumber(kResultFile, position);
-  files.WriteLineEnd(kResultFile);
-  files.WriteText(kResultFile, "ths periOdoy toy 1oy klAsmatos");
-  files.WriteLineEnd(kResultFile);
+void WriteRotationLines(ResultFile& file, int position) {
+  file.WriteText("H perIodos aytoY toy klAsmatos arxIzei apO th uEsh");
+  file.WriteNumber(position);
+  file.WriteLineEnd();
+  file.WriteText("ths periOdoy toy 1oy klAsmatos");
+  file.WriteLineEnd();
+}
+
+void RecordWriter::FractionStarted(int numerator) {
+  WriteFractionStart(file_, numerator, denominator_);
+}
+
+void RecordWriter::FractionDone(int, const Expansion& fraction, std::optional<int> position) {
+  WriteFractionDigits(file_, fraction.terminating(), fraction.period_length, fraction.digit_string);
+  if (position) WriteRotationLines(file_, *position);
 }
 
 }  // namespace periodos

@@ -25,17 +25,16 @@ std::vector<size_t> SplitByItems(std::string_view file) {
 TEST(RecordItemsTest, AgreesWithTheWritesOfTheRecords) {
   for (int base : {7, 10}) {
     FakeMachine machine;
-    Files& files = machine.console.files();
-    BeginResultFile(files, "r.txt", base);
-    WriteFractionStart(files, 1, 7);
-    WriteFractionDigits(files, false, 6, "142857");
-    WriteFractionStart(files, 1000, 1001);
-    WriteFractionDigits(files, true, 0, "50");
-    WriteRotationLines(files, 2);
-    WriteFractionStart(files, 9998, 9999);
-    WriteFractionDigits(files, false, 9966, std::string(9966, '3'));
-    WriteRotationLines(files, 9966);
-    files.CloseAll();
+    ResultFile file = BeginResultFile(machine.files, "r.txt", base);
+    WriteFractionStart(file, 1, 7);
+    WriteFractionDigits(file, false, 6, "142857");
+    WriteFractionStart(file, 1000, 1001);
+    WriteFractionDigits(file, true, 0, "50");
+    WriteRotationLines(file, 2);
+    WriteFractionStart(file, 9998, 9999);
+    WriteFractionDigits(file, false, 9966, std::string(9966, '3'));
+    WriteRotationLines(file, 9966);
+    file.Close();
     EXPECT_EQ(SplitByItems(machine.disk.files["r.txt"]), machine.disk.write_sizes) << base;
   }
 }

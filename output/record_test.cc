@@ -10,10 +10,9 @@ namespace {
 
 class RecordTest : public testing::Test {
  protected:
-  void SetUp() override { files().OpenOutput(kResultFile, "r.txt"); }
-  Files& files() { return machine_.console.files(); }
   std::string Written() { return machine_.disk.files["r.txt"]; }
   FakeMachine machine_;
+  ResultFile file_{machine_.files.OpenOutput("r.txt", kSiteOpenOutput)};
 };
 
 TEST_F(RecordTest, FractionLineHasFourPositionFields) {
@@ -26,14 +25,14 @@ TEST_F(RecordTest, FractionLineHasFourPositionFields) {
                {9998, 9999, "KLaSMA = 9998/9999"}};
   for (const Case& c : cases) {
     FakeMachine machine;
-    machine.console.files().OpenOutput(kResultFile, "r.txt");
-    WriteFractionStart(machine.console.files(), c.n, c.denominator);
+    ResultFile file(machine.files.OpenOutput("r.txt", kSiteOpenOutput));
+    WriteFractionStart(file, c.n, c.denominator);
     EXPECT_EQ(machine.disk.files["r.txt"], std::string("\r\n") + c.line + "\r\n");
   }
 }
 
 TEST_F(RecordTest, PeriodicDigits) {
-  WriteFractionDigits(files(), false, 940, "0123");
+  WriteFractionDigits(file_, false, 940, "0123");
   EXPECT_EQ(Written(),
             "PlHuos cvfIvn periOdoy  940\r\n"
             "AKOLOYUOyN TA METa THN YPODIASTOLh CHFiA :\r\n"
@@ -41,7 +40,7 @@ TEST_F(RecordTest, PeriodicDigits) {
 }
 
 TEST_F(RecordTest, TerminatingDigitsUseTheFixedText) {
-  WriteFractionDigits(files(), true, 0, "50");
+  WriteFractionDigits(file_, true, 0, "50");
   EXPECT_EQ(Written(),
             "PlHuos chfIvn periOdoy    1\r\n"
             "AKOLOYUOyN TA METa THN YPODIASTOLh CHFiA :\r\n"
@@ -49,18 +48,18 @@ TEST_F(RecordTest, TerminatingDigitsUseTheFixedText) {
 }
 
 TEST_F(RecordTest, RotationLines) {
-  WriteRotationLines(files(), 702);
+  WriteRotationLines(file_, 702);
   EXPECT_EQ(Written(),
             "H perIodos aytoY toy klAsmatos arxIzei apO th uEsh 702 \r\n"
             "ths periOdoy toy 1oy klAsmatos\r\n");
 }
 
 TEST_F(RecordTest, EachItemIsOneWrite) {
-  WriteFractionStart(files(), 1, 7);
+  WriteFractionStart(file_, 1, 7);
   EXPECT_EQ(machine_.disk.writes, 6);
-  WriteFractionDigits(files(), false, 6, "142857");
+  WriteFractionDigits(file_, false, 6, "142857");
   EXPECT_EQ(machine_.disk.writes, 6 + 7);
-  WriteRotationLines(files(), 3);
+  WriteRotationLines(file_, 3);
   EXPECT_EQ(machine_.disk.writes, 6 + 7 + 5);
 }
 

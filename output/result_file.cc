@@ -10,11 +10,16 @@ std::string MakeResultFileName(int denominator, int base) {
   return four.substr(four.size() - 4) + "_" + two.substr(two.size() - 2) + ".txt";
 }
 
-void BeginResultFile(Files& files, const std::string& name, int base) {
-  files.OpenOutput(kResultFile, name);
-  files.WriteText(kResultFile, "BaSH ARiUMHSHS:");
-  files.WriteNumber(kResultFile, base);
-  files.WriteLineEnd(kResultFile);
+void ResultFile::WriteNumber(long long value) {
+  file_.Write(NumberItem(value), kSiteWriteNumber);
+}
+
+ResultFile BeginResultFile(Files& files, const std::string& name, int base) {
+  ResultFile file(files.OpenOutput(name, kSiteOpenOutput));
+  file.WriteText("BaSH ARiUMHSHS:");
+  file.WriteNumber(base);
+  file.WriteLineEnd();
+  return file;
 }
 
 }  // namespace periodos

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+
 #include "console/fakes.h"
 
 namespace periodos {
@@ -27,10 +30,43 @@ TEST(ResultFileTest, BaseLine) {
   for (const Case& c : cases) {
     FakeMachine machine;
     machine.disk.files["f.txt"] = "old results";
-    BeginResultFile(machine.console.files(), "f.txt", c.base);
+    ResultFile file = BeginResultFile(machine.files, "f.txt", c.base);
     EXPECT_EQ(machine.disk.OpenHandles(), 1);
-    machine.console.files().CloseAll();
+    file.Close();
+    EXPECT_EQ(machine.disk.OpenHandles(), 0);
     EXPECT_EQ(machine.disk.files["f.txt"], c.line);
+  }
+}
+
+TEST(ResultFileTest, EachOperationFailsAtItsOwnSite) {
+  struct Case {
+    const char* name;
+    std::function<void(ResultFile&)> operation;
+    Site site;
+  } cases[] = {
+      {"text", [](ResultFile& file) { file.WriteText("x"); }, kSiteWriteText},
+      {"number", [](ResultFile& file) { file.WriteNumber(7); }, kSiteWriteNumber},
+      {"line end", [](ResultFile& file) { file.WriteLineEnd(); }, kSiteWriteLineEnd},
+  };
+  for (const Case& c : cases) {
+    FakeMachine machine;
+    ResultFile file = BeginResultFile(machine.files, "f.txt", 7);
+    machine.disk.fail_after_writes = machine.disk.writes;
+    try {
+      c.operation(file);
+      ADD_FAILURE() << c.name << " wrote to a full disk";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.code, kDiskFull) << c.name;
+      EXPECT_EQ(error.site, c.site) << c.name;
+    }
+  }
+  FakeMachine machine;
+  machine.disk.open_errors["f.txt"] = EACCES;
+  try {
+    BeginResultFile(machine.files, "f.txt", 7);
+    ADD_FAILURE() << "a refused file was opened";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.site, kSiteOpenOutput);
   }
 }
 

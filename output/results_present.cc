@@ -1,13 +1,11 @@
 #include "output/results_present.h"
 
-#include "output/result_file.h"
-
 namespace periodos {
 
 bool ResultsPresent(Files& files, const std::string& name) {
-  files.OpenReadWrite(kResultFile, name);
-  bool present = files.FileLength(kResultFile) != 0;
-  files.CloseAll();
+  OpenFile file = files.OpenReadWrite(name, kSiteOpenReadWrite);
+  bool present = file.Length(kSiteFileLength) != 0;
+  file.Close(kSiteCloseAll);
   return present;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/files.h"
+#include "system/files.h"
 
 namespace periodos {
 

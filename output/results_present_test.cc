@@ -9,7 +9,7 @@ namespace {
 
 TEST(ResultsPresentTest, MissingFileIsAbsentAndLeftBehindEmpty) {
   FakeMachine machine;
-  EXPECT_FALSE(ResultsPresent(machine.console.files(), "0007_02.txt"));
+  EXPECT_FALSE(ResultsPresent(machine.files, "0007_02.txt"));
   ASSERT_TRUE(machine.disk.files.count("0007_02.txt"));
   EXPECT_EQ(machine.disk.files["0007_02.txt"], "");
   EXPECT_EQ(machine.disk.OpenHandles(), 0);
@@ -19,8 +19,8 @@ TEST(ResultsPresentTest, AnyByteMeansPresentAndNothingChanges) {
   FakeMachine machine;
   machine.disk.files["0007_02.txt"] = "x";
   machine.disk.files["0007_03.txt"] = "";
-  EXPECT_TRUE(ResultsPresent(machine.console.files(), "0007_02.txt"));
-  EXPECT_FALSE(ResultsPresent(machine.console.files(), "0007_03.txt"));
+  EXPECT_TRUE(ResultsPresent(machine.files, "0007_02.txt"));
+  EXPECT_FALSE(ResultsPresent(machine.files, "0007_03.txt"));
   EXPECT_EQ(machine.disk.files["0007_02.txt"], "x");
   EXPECT_EQ(machine.disk.OpenHandles(), 0);
 }

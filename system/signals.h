@@ -2,10 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
-#include "console/display.h"
-#include "console/interrupts.h"
-#include "console/tty_modes.h"
+#include "system/interrupts.h"
 
 namespace periodos {
 
@@ -19,17 +18,27 @@ enum class WaitResult { kReady, kTimedOut, kInterrupted };
 // a signal needs attention. Race-free: a signal that came just before the wait ends it at once.
 WaitResult WaitReadable(int fd, int64_t timeout_ns);
 
-// Acts on the signal flags: suspends and resumes the display and the keyboard modes, redraws
-// after a resize, and throws Terminated for a signal that ends the program.
+// What the program does around a suspension and after a resize; each may be left out.
+struct SignalHooks {
+  std::function<void()> suspend;  // before the program stops: the terminal is handed back
+  std::function<void()> resume;   // after it continues: the terminal is taken again
+  std::function<void()> resize;   // the terminal changed its size
+};
+
+// Acts on the signal flags: suspends the program with the hooks around it, tells a resize,
+// and throws Terminated for a signal that ends the program.
 class SignalInterrupts : public Interrupts {
  public:
-  SignalInterrupts(Display& display, TtyModes& modes) : display_(display), modes_(modes) {}
+  explicit SignalInterrupts(SignalHooks hooks = {}) : hooks_(std::move(hooks)) {}
   bool BreakRequested() override;
   void Service() override;
 
  private:
-  Display& display_;
-  TtyModes& modes_;
+  static void Call(const std::function<void()>& hook) {
+    if (hook) hook();
+  }
+
+  SignalHooks hooks_;
 };
 
 }  // namespace periodos

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "console/interrupts.h"
+#include "system/interrupts.h"
 
 namespace periodos {
 

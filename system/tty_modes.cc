@@ -1,4 +1,4 @@
-#include "console/tty_modes.h"
+#include "system/tty_modes.h"
 
 #include <signal.h>
 #include <unistd.h>

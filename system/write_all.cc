@@ -1,13 +1,12 @@
-#include "console/display.h"
+#include "system/write_all.h"
 
 #include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-#include "console/fatal.h"
-#include "console/interrupts.h"
-#include "console/signal_flags.h"
+#include "system/interrupts.h"
+#include "system/signal_flags.h"
 
 namespace periodos {
 
@@ -18,7 +17,7 @@ constexpr int kStallCheckMs = 100;
 
 }  // namespace
 
-void SendToDisplay(int fd, const std::string& bytes) {
+void WriteAll(int fd, std::string_view bytes, Site site) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t written = write(fd, bytes.data() + done, bytes.size() - done);
@@ -32,8 +31,8 @@ void SendToDisplay(int fd, const std::string& bytes) {
       if (int signal_number = EndingSignalPending()) throw Terminated{signal_number};
       continue;
     }
-    if (written < 0) Fail(kDeviceError, kSiteDisplay, errno);
-    if (written == 0) Fail(kDeviceError, kSiteDisplay, EIO);
+    if (written < 0) Fail(kDeviceError, site, errno);
+    if (written == 0) Fail(kDeviceError, site, EIO);
     done += static_cast<size_t>(written);
   }
 }

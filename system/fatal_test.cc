@@ -1,4 +1,4 @@
-#include "console/fatal.h"
+#include "system/fatal.h"
 
 #include <gtest/gtest.h>
 

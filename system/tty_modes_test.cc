@@ -1,9 +1,9 @@
-#include "console/tty_modes.h"
+#include "system/tty_modes.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "console/fakes.h"
+#include "system/fakes.h"
 
 namespace periodos {
 namespace {

@@ -33,6 +33,8 @@ enum Site {
   kSitePause = 203,
   // Drawing the screen on the terminal or writing the transcript.
   kSiteDisplay = 301,
+  // Writing the text of a mode without screens to standard output (told in words instead).
+  kSiteStandardOutput = 302,
   // Getting memory for the work.
   kSiteMemory = 401,
 };

@@ -1,4 +1,4 @@
-#include "console/display.h"
+#include "system/write_all.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,14 +9,14 @@
 
 #include <thread>
 
-#include "console/fakes.h"
-#include "console/fatal.h"
-#include "console/interrupts.h"
+#include "system/fakes.h"
+#include "system/fatal.h"
+#include "system/interrupts.h"
 
 namespace periodos {
 namespace {
 
-TEST(SendToDisplayTest, WaitsForATerminalThatStallsOnANonBlockingDescriptor) {
+TEST(WriteAllTest, WaitsForATerminalThatStallsOnANonBlockingDescriptor) {
   Pty pty;
   ASSERT_GE(pty.terminal, 0);
   termios modes;
@@ -36,19 +36,19 @@ TEST(SendToDisplayTest, WaitsForATerminalThatStallsOnANonBlockingDescriptor) {
       received.append(buffer, length);
     }
   });
-  SendToDisplay(pty.terminal, frame);
+  WriteAll(pty.terminal, frame, kSiteDisplay);
   reader.join();
   EXPECT_EQ(received.size(), frame.size());
 }
 
-TEST(SendToDisplayTest, ATerminalThatNeverReadsGivesWayToAnEndingSignal) {
+TEST(WriteAllTest, ATerminalThatNeverReadsGivesWayToAnEndingSignal) {
   Pty pty;
   ASSERT_GE(pty.terminal, 0);
   fcntl(pty.terminal, F_SETFL, fcntl(pty.terminal, F_GETFL) | O_NONBLOCK);
   int code = ExitCodeInChild([&] {
     alarm(1);  // an ending signal, while nobody reads the terminal
     try {
-      SendToDisplay(pty.terminal, std::string(1 << 20, 'x'));
+      WriteAll(pty.terminal, std::string(1 << 20, 'x'), kSiteDisplay);
     } catch (const Terminated& terminated) {
       return terminated.signal_number == SIGALRM ? 0 : 1;
     }
@@ -57,9 +57,9 @@ TEST(SendToDisplayTest, ATerminalThatNeverReadsGivesWayToAnEndingSignal) {
   EXPECT_EQ(code, 0);
 }
 
-TEST(SendToDisplayTest, ARefusedWriteIsADeviceErrorWithItsReason) {
+TEST(WriteAllTest, ARefusedWriteIsADeviceErrorWithItsReason) {
   try {
-    SendToDisplay(-1, "x");
+    WriteAll(-1, "x", kSiteDisplay);
     FAIL() << "a write to no descriptor succeeded";
   } catch (const FatalError& error) {
     EXPECT_EQ(error.code, kDeviceError);

@@ -1,4 +1,4 @@
-#include "console/signals.h"
+#include "system/signals.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -7,26 +7,18 @@
 
 #include <cstring>
 
-#include "console/fakes.h"
+#include "system/fakes.h"
+#include "system/tty_modes.h"
 
 namespace periodos {
 namespace {
 
-// Counts what the signal handling asked of the display.
-struct CountingDisplay : Display {
-  void Show(const Frame&) override {}
-  void Finish(const Frame&) override {}
-  void Suspend() override { ++suspended; }
-  void Resume() override { ++resumed; }
-  void Resized() override { ++resized; }
-  int suspended = 0, resumed = 0, resized = 0;
-};
-
-// The signal handling of a process without a keyboard terminal.
+// The signal handling with hooks that count what they were asked.
 struct Handling {
-  CountingDisplay display;
-  TtyModes modes{-1};
-  SignalInterrupts interrupts{display, modes};
+  int suspended = 0, resumed = 0, resized = 0;
+  SignalInterrupts interrupts{{.suspend = [this] { ++suspended; },
+                               .resume = [this] { ++resumed; },
+                               .resize = [this] { ++resized; }}};
 };
 
 bool IsRaw(int fd) {
@@ -82,7 +74,7 @@ TEST(SignalInterruptsTest, CtrlCIsABreakRequest) {
     if (handling.interrupts.BreakRequested()) return 1;
     raise(SIGINT);
     handling.interrupts.Service();  // nothing to do: the break waits for the next item
-    return handling.interrupts.BreakRequested() && handling.display.suspended == 0 ? 0 : 2;
+    return handling.interrupts.BreakRequested() && handling.suspended == 0 ? 0 : 2;
   });
   EXPECT_EQ(code, 0);
 }
@@ -93,7 +85,7 @@ TEST(SignalInterruptsTest, ResizeRedraws) {
     raise(SIGWINCH);
     handling.interrupts.Service();
     handling.interrupts.Service();  // once per resize
-    return handling.display.resized == 1 && handling.display.resumed == 0 ? 0 : 1;
+    return handling.resized == 1 && handling.resumed == 0 ? 0 : 1;
   });
   EXPECT_EQ(code, 0);
 }
@@ -104,13 +96,23 @@ TEST(SignalInterruptsTest, SuspendGivesTheModesBackAndResumeTakesThemAgain) {
   int code = ExitCodeInChild(
       [&pty] {
         setpgid(0, 0);  // a group of its own, which a stop signal can stop
-        CountingDisplay display;
         TtyModes modes(pty.terminal);
         modes.EnterRaw();
-        SignalInterrupts interrupts(display, modes);
+        int suspended = 0, resumed = 0;
+        SignalInterrupts interrupts({.suspend =
+                                         [&] {
+                                           ++suspended;
+                                           modes.Restore();
+                                         },
+                                     .resume =
+                                         [&] {
+                                           modes.EnterRaw();
+                                           ++resumed;
+                                         },
+                                     .resize = nullptr});
         raise(SIGTSTP);
         interrupts.Service();  // stops here until SIGCONT
-        return display.suspended == 1 && display.resumed == 1 && IsRaw(pty.terminal) ? 0 : 1;
+        return suspended == 1 && resumed == 1 && IsRaw(pty.terminal) ? 0 : 1;
       },
       [&pty](pid_t child) {
         int status = 0;
@@ -118,6 +120,26 @@ TEST(SignalInterruptsTest, SuspendGivesTheModesBackAndResumeTakesThemAgain) {
           ADD_FAILURE() << "the child did not stop";
         }
         EXPECT_FALSE(IsRaw(pty.terminal)) << "raw modes left while suspended";
+        kill(child, SIGCONT);
+      });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(SignalInterruptsTest, WithoutHooksASuspensionStillStopsAndGoesOn) {
+  int code = ExitCodeInChild(
+      [] {
+        setpgid(0, 0);
+        SignalInterrupts interrupts;
+        raise(SIGTSTP);
+        raise(SIGWINCH);
+        interrupts.Service();  // stops here until SIGCONT
+        return 0;
+      },
+      [](pid_t child) {
+        int status = 0;
+        if (waitpid(child, &status, WUNTRACED) != child || !WIFSTOPPED(status)) {
+          ADD_FAILURE() << "the child did not stop";
+        }
         kill(child, SIGCONT);
       });
   EXPECT_EQ(code, 0);

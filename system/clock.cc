@@ -1,9 +1,9 @@
-#include "console/clock.h"
+#include "system/clock.h"
 
 #include <algorithm>
 #include <ctime>
 
-#include "console/signals.h"
+#include "system/signals.h"
 
 namespace periodos {
 

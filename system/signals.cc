@@ -1,4 +1,4 @@
-#include "console/signals.h"
+#include "system/signals.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -6,7 +6,8 @@
 #include <cerrno>
 #include <ctime>
 
-#include "console/signal_flags.h"
+#include "system/signal_flags.h"
+#include "system/tty_modes.h"
 
 namespace periodos {
 
@@ -136,19 +137,17 @@ void SignalInterrupts::Service() {
   if (g_terminate) throw Terminated{g_terminate};
   if (g_suspend) {
     g_suspend = 0;
-    display_.Suspend();
-    modes_.Restore();
+    Call(hooks_.suspend);
     SuspendSelf();
     g_continued = 1;
   }
   if (g_continued) {
     g_continued = 0;
-    modes_.EnterRaw();
-    display_.Resume();
+    Call(hooks_.resume);
   }
   if (g_resized) {
     g_resized = 0;
-    display_.Resized();
+    Call(hooks_.resize);
   }
 }
 

@@ -1,4 +1,4 @@
-#include "console/files.h"
+#include "system/files.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "console/fakes.h"
-#include "console/fatal.h"
-#include "console/signals.h"
+#include "system/fakes.h"
+#include "system/fatal.h"
+#include "system/signals.h"
 
 namespace periodos {
 namespace {
@@ -47,71 +47,99 @@ class FilesTest : public testing::Test {
     return 0;
   }
 
-  // True when no file number is open: every number is then reported as unopened.
-  bool NothingOpen() {
-    return CodeOf([&] { files_.FileLength(2); }) == kFileSystemError;
-  }
-
   fs::path dir_;
   RealDisk disk_;
   FakeInterrupts interrupts_;
   Files files_{disk_, interrupts_};
 };
 
-TEST_F(FilesTest, WritesItemsExactly) {
-  files_.OpenOutput(2, Path("a.txt"));
-  files_.WriteText(2, "BaSH ARiUMHSHS:");
-  files_.WriteNumber(2, 7);
-  files_.WriteLineEnd(2);
-  files_.WriteNumber(2, -12);
-  files_.CloseAll();
-  EXPECT_EQ(Contents("a.txt"), "BaSH ARiUMHSHS: 7 \r\n-12 ");
-  EXPECT_TRUE(NothingOpen());
+TEST_F(FilesTest, WritesBytesExactly) {
+  OpenFile file = files_.OpenOutput(Path("a.txt"), kSiteOpenOutput);
+  file.Write("BaSH ARiUMHSHS:", kSiteWriteText);
+  file.Write(" 7 ", kSiteWriteNumber);
+  file.Write("\r\n", kSiteWriteLineEnd);
+  file.Close(kSiteCloseAll);
+  EXPECT_EQ(Contents("a.txt"), "BaSH ARiUMHSHS: 7 \r\n");
 }
 
 TEST_F(FilesTest, OpenOutputTruncates) {
   std::ofstream(Path("b.txt")) << "old contents";
-  files_.OpenOutput(2, Path("b.txt"));
-  files_.WriteText(2, "new");
-  files_.CloseAll();
+  OpenFile file = files_.OpenOutput(Path("b.txt"), kSiteOpenOutput);
+  file.Write("new", kSiteWriteText);
+  file.Close(kSiteCloseAll);
   EXPECT_EQ(Contents("b.txt"), "new");
 }
 
+TEST(OpenFileTest, AFileLeftOpenIsCutAndClosedWhenItGoesAway) {
+  FakeDisk disk;
+  FakeInterrupts interrupts;
+  Files files(disk, interrupts);
+  disk.files["probe.txt"] = "old results";
+  disk.files["output.txt"] = "old results, longer";
+  {
+    OpenFile probe = files.OpenReadWrite("probe.txt", kSiteOpenReadWrite);
+    OpenFile moved = std::move(probe);
+    OpenFile output = files.OpenOutput("output.txt", kSiteOpenOutput);
+    output.Write("half", kSiteWriteText);
+    EXPECT_EQ(disk.OpenHandles(), 2);
+  }
+  EXPECT_EQ(disk.OpenHandles(), 0);
+  EXPECT_EQ(disk.files["probe.txt"], "old results");  // only output files are cut
+  EXPECT_EQ(disk.files["output.txt"], "half");
+}
+
 TEST_F(FilesTest, OpenReadWriteCreatesEmptyFileAndKeepsExistingOnes) {
-  files_.OpenReadWrite(2, Path("missing.txt"));
-  EXPECT_EQ(files_.FileLength(2), 0);
-  files_.CloseAll();
+  OpenFile missing = files_.OpenReadWrite(Path("missing.txt"), kSiteOpenReadWrite);
+  EXPECT_EQ(missing.Length(kSiteFileLength), 0);
+  missing.Close(kSiteCloseAll);
   EXPECT_TRUE(fs::exists(Path("missing.txt")));
   EXPECT_EQ(fs::file_size(Path("missing.txt")), 0u);
 
   std::ofstream(Path("full.txt")) << "x";
-  files_.OpenReadWrite(2, Path("full.txt"));
-  EXPECT_EQ(files_.FileLength(2), 1);
-  files_.CloseAll();
+  OpenFile full = files_.OpenReadWrite(Path("full.txt"), kSiteOpenReadWrite);
+  EXPECT_EQ(full.Length(kSiteFileLength), 1);
+  full.Close(kSiteCloseAll);
   EXPECT_EQ(Contents("full.txt"), "x");
 }
 
-TEST_F(FilesTest, RealFailuresGiveTheirCodes) {
+TEST_F(FilesTest, RealFailuresGiveTheirCodesAtTheSiteNamed) {
   fs::create_directory(Path("0007_02.txt"));
-  EXPECT_EQ(CodeOf([&] { files_.OpenOutput(2, Path("0007_02.txt")); }), 75);
-  EXPECT_EQ(CodeOf([&] { files_.OpenReadWrite(2, Path("0007_02.txt")); }), 75);
-  EXPECT_EQ(CodeOf([&] { files_.OpenOutput(2, Path("nowhere/x.txt")); }), 76);
-  EXPECT_EQ(CodeOf([&] { files_.OpenReadWrite(2, Path("nowhere/x.txt")); }), 76);
-  EXPECT_TRUE(NothingOpen());
+  struct Case {
+    std::string name;
+    bool output;
+    int code;
+  } cases[] = {
+      {"0007_02.txt", true, 75},
+      {"0007_02.txt", false, 75},
+      {"nowhere/x.txt", true, 76},
+      {"nowhere/x.txt", false, 76},
+  };
+  for (const Case& c : cases) {
+    Site site = c.output ? kSiteOpenOutput : kSiteOpenReadWrite;
+    try {
+      if (c.output) {
+        files_.OpenOutput(Path(c.name), site);
+      } else {
+        files_.OpenReadWrite(Path(c.name), site);
+      }
+      ADD_FAILURE() << c.name << " opened";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.code, c.code) << c.name;
+      EXPECT_EQ(error.site, site) << c.name;
+    }
+  }
 }
 
 TEST_F(FilesTest, FullDiskGives61AndReportsItsSite) {
   fs::create_symlink("/dev/full", Path("full.txt"));
-  files_.OpenOutput(2, Path("full.txt"));
+  OpenFile file = files_.OpenOutput(Path("full.txt"), kSiteOpenOutput);
   try {
-    files_.WriteText(2, "abc");
+    file.Write("abc", kSiteWriteText);
     FAIL() << "the write to a full disk succeeded";
   } catch (const FatalError& error) {
     EXPECT_EQ(error.code, 61);
     EXPECT_EQ(error.site, kSiteWriteText);
   }
-  files_.CloseAllQuietly();
-  EXPECT_TRUE(NothingOpen());
 }
 
 TEST_F(FilesTest, DevicesAndPipesAreWrittenAndClosedWithoutACut) {
@@ -120,9 +148,9 @@ TEST_F(FilesTest, DevicesAndPipesAreWrittenAndClosedWithoutACut) {
   int reader = open(Path("fifo.txt").c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
   for (const char* name : {"null.txt", "fifo.txt"}) {
-    files_.OpenOutput(2, Path(name));
-    files_.WriteText(2, "BaSH ARiUMHSHS:");
-    EXPECT_EQ(CodeOf([&] { files_.CloseAll(); }), 0) << name;
+    OpenFile file = files_.OpenOutput(Path(name), kSiteOpenOutput);
+    file.Write("BaSH ARiUMHSHS:", kSiteWriteText);
+    EXPECT_EQ(CodeOf([&] { file.Close(kSiteCloseAll); }), 0) << name;
   }
   char buffer[64];
   EXPECT_EQ(read(reader, buffer, sizeof buffer), 15);
@@ -131,10 +159,9 @@ TEST_F(FilesTest, DevicesAndPipesAreWrittenAndClosedWithoutACut) {
 
 TEST_F(FilesTest, CtrlCBeforeAnOpenEndsTheRunWithoutTheFile) {
   interrupts_.break_requested = true;
-  EXPECT_THROW(files_.OpenReadWrite(2, Path("0007_02.txt")), CtrlBreak);
-  EXPECT_THROW(files_.OpenOutput(2, Path("0007_02.txt")), CtrlBreak);
+  EXPECT_THROW(files_.OpenReadWrite(Path("0007_02.txt"), kSiteOpenReadWrite), CtrlBreak);
+  EXPECT_THROW(files_.OpenOutput(Path("0007_02.txt"), kSiteOpenOutput), CtrlBreak);
   EXPECT_FALSE(fs::exists(Path("0007_02.txt")));
-  EXPECT_TRUE(NothingOpen());
 }
 
 // How an open of a named pipe that nobody reads ends, in a child process that `signal_number`
@@ -142,13 +169,11 @@ TEST_F(FilesTest, CtrlCBeforeAnOpenEndsTheRunWithoutTheFile) {
 int EndOfABlockedOpen(const std::string& fifo, int signal_number) {
   return ExitCodeInChild(
       [&] {
-        RecordingDisplay display;
-        TtyModes modes(-1);
-        SignalInterrupts interrupts(display, modes);
+        SignalInterrupts interrupts;
         RealDisk disk;
         Files files(disk, interrupts);
         try {
-          files.OpenOutput(2, fifo);
+          files.OpenOutput(fifo, kSiteOpenOutput);
         } catch (const CtrlBreak&) {
           return 1;
         } catch (const Terminated& terminated) {
@@ -175,11 +200,9 @@ TEST_F(FilesTest, AFileSizeLimitIsAFullDisk) {
     int code = ExitCodeInChild([&] {
       rlimit limit{79, 79};
       setrlimit(RLIMIT_FSIZE, &limit);
-      files_.OpenOutput(2, Path("limit.txt"));
-      files_.WriteText(2, std::string(first, 'x'));
-      int code = CodeOf([&] { files_.WriteText(2, std::string(20, 'y')); });
-      files_.CloseAllQuietly();
-      return code;
+      OpenFile file = files_.OpenOutput(Path("limit.txt"), kSiteOpenOutput);
+      file.Write(std::string(first, 'x'), kSiteWriteText);
+      return CodeOf([&] { file.Write(std::string(20, 'y'), kSiteWriteText); });
     });
     EXPECT_EQ(code, kDiskFull) << first;
     EXPECT_EQ(fs::file_size(Path("limit.txt")), 79u) << first;

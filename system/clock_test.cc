@@ -1,8 +1,8 @@
-#include "console/clock.h"
+#include "system/clock.h"
 
 #include <gtest/gtest.h>
 
-#include "console/fakes.h"
+#include "system/fakes.h"
 
 namespace periodos {
 namespace {

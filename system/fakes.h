@@ -1,0 +1,87 @@
+// Stand-ins for the clock, the signals and the disk, so tests need no disk and no waiting; and
+// the helpers for the tests that do touch the system: a pseudo-terminal and a child process.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "system/clock.h"
+#include "system/files.h"
+#include "system/interrupts.h"
+
+namespace periodos {
+
+// Time moves only when the program sleeps.
+class FakeClock : public Clock {
+ public:
+  int64_t Now() override { return now_; }
+  void SleepUntil(int64_t ns) override;
+  int64_t slept_ns() const { return slept_ns_; }
+  int64_t now_ = 1'234'567'890;  // an arbitrary phase of the tick
+
+ private:
+  int64_t slept_ns_ = 0;
+};
+
+struct FakeInterrupts : Interrupts {
+  bool BreakRequested() override {
+    ++looks;
+    if (break_after_looks >= 0 && looks > break_after_looks) break_requested = true;
+    return break_requested;
+  }
+  void Service() override {}
+  bool break_requested = false;
+  long long looks = 0;               // how often the program looked for Ctrl-C
+  long long break_after_looks = -1;  // Ctrl-C comes after this many looks
+};
+
+// Files in memory, with failures on request.
+class FakeDisk : public Disk {
+ public:
+  int OpenReadWrite(const std::string& name, int* handle) override;
+  int Length(int handle, int64_t* length) override;
+  int OpenOutput(const std::string& name, int* handle) override;
+  int Write(int handle, std::string_view bytes, size_t* written) override;
+  int CutHere(int handle) override;
+  int Close(int handle) override;
+
+  // How many files are open now.
+  int OpenHandles() const { return static_cast<int>(handles_.size()); }
+
+  std::map<std::string, std::string> files;
+  std::map<std::string, int> open_errors;  // errno that opening this name gives
+  long long writes = 0;
+  std::vector<size_t> write_sizes;   // of every write, in order
+  long long fail_after_writes = -1;  // this many writes succeed, the next ones store nothing
+  int open_count = 0;
+  int most_open = 0;
+
+ private:
+  struct Handle {
+    std::string name;
+    size_t position;
+  };
+  int Open(const std::string& name, int* handle);
+  std::map<int, Handle> handles_;
+  int next_handle_ = 3;
+};
+
+// A pseudo-terminal pair for tests of terminal modes; not the controlling terminal.
+struct Pty {
+  Pty();
+  ~Pty();
+  int master = -1;
+  int terminal = -1;  // the side that the program would read and draw on
+};
+
+// Runs `body` in a child process that has the program's signal handlers, so that the signals
+// and limits it meets stay out of the test process; `meanwhile` runs here with the child's pid.
+// The child's exit code (body's result), or -1 when it ended otherwise or took over 10 s.
+int ExitCodeInChild(const std::function<int()>& body,
+                    const std::function<void(pid_t)>& meanwhile = {});
+
+}  // namespace periodos
