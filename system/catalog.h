@@ -1,0 +1,35 @@
+// The message catalog: every text outside the specified screens in the language of the
+// locale, through GNU gettext. English is the source language.
+#pragma once
+
+#include <libintl.h>
+
+namespace periodos {
+
+inline constexpr char kTextDomain[] = "periodos";
+
+// `text` in the language of the locale.
+inline const char* _(const char* text) {
+  return dgettext(kTextDomain, text);
+}
+
+// The form of `singular` or `plural` that goes with `count` in the language of the locale.
+inline const char* P_(const char* singular, const char* plural, unsigned long count) {
+  return dngettext(kTextDomain, singular, plural, count);
+}
+
+// Marks a text for the catalog where it is only named; it is looked up where it is used.
+#define N_(text) text
+
+// `text` as `context` reads it, for a text too short to be told apart without one.
+#define C_(context, text) ::periodos::InContext(context "\004" text, text)
+inline const char* InContext(const char* id, const char* text) {
+  const char* translated = dgettext(kTextDomain, id);
+  return translated == id ? text : translated;
+}
+
+// The radix mark of the catalog's language, so that an expansion written among words matches
+// them: "." in English, "," in Greek. Not the locale's LC_NUMERIC, which may say otherwise.
+const char* RadixMark();
+
+}  // namespace periodos
