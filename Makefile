@@ -4,8 +4,8 @@ PROGRAM_BUILD_DIR ?= build-program
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 PROGRAM_PACKAGES := g++ cmake make
-PACKAGES := $(PROGRAM_PACKAGES) python3 tmux dash time groff dpkg-dev libgtest-dev libgmock-dev \
-	libbenchmark-dev
+PACKAGES := $(PROGRAM_PACKAGES) python3 tmux dash time groff dpkg-dev lintian libgtest-dev \
+	libgmock-dev libbenchmark-dev
 CLANG_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TARGETS := input_line keys line_editor screen frame_renderer run
@@ -40,10 +40,10 @@ program: deps-program
 	  >/dev/null
 	@cmake --build $(PROGRAM_BUILD_DIR) -j $(JOBS) --target periodos
 
-# The result files go to results/.
+# The result files go to results/; ARGS are handed to the program: make run ARGS='--greek'.
 run: program
 	@mkdir -p results
-	@cd results && ../$(PROGRAM_BUILD_DIR)/periodos
+	@cd results && ../$(PROGRAM_BUILD_DIR)/periodos $(ARGS)
 
 # Into PREFIX (/usr/local), under DESTDIR when it is set.
 install: program

@@ -4,7 +4,9 @@
 Usage: install_test.py BUILD_DIR VERSION [unittest arguments, e.g. Install.test_tree]
 """
 
+import gzip
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -14,7 +16,8 @@ BUILD_DIR = None
 VERSION = None
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INSTALLED = ["usr/bin/periodos", "usr/share/doc/periodos/README.md",
-             "usr/share/man/man1/periodos.1"]
+             "usr/share/doc/periodos/changelog.gz", "usr/share/doc/periodos/copyright",
+             "usr/share/man/man1/periodos.1.gz"]
 
 
 def run(*command, **options):
@@ -44,6 +47,26 @@ class Install(unittest.TestCase):
             control = run("dpkg-deb", "-f", package, "Package", "Depends").stdout
             self.assertIn("Package: periodos", control)
             self.assertIn("libc6", control)  # found from the libraries the program uses
+            self.assertPackageIsClean(package)
+
+    def assertPackageIsClean(self, package):
+        """lintian, where it is installed, finds no error and no warning."""
+        if not shutil.which("lintian"):
+            self.skipTest("lintian is not installed")
+        report = subprocess.run(["lintian", "--pedantic", "-E", "-I", package],
+                                capture_output=True, text=True).stdout
+        found = [line for line in report.split("\n") if line[:2] in ("E:", "W:")]
+        self.assertEqual(found, [], report)
+
+    def test_compressed_files_are_the_same_from_every_build(self):
+        for name in ("periodos.1", "changelog"):
+            with open(os.path.join(BUILD_DIR, "gzipped", name + ".gz"), "rb") as f:
+                packed = f.read()
+            self.assertEqual(packed[4:8], b"\0\0\0\0", name)  # no time stamp
+            self.assertFalse(packed[3] & 0x08, name)  # no file name
+            source = os.path.join(SOURCE_DIR, "doc" if name.endswith(".1") else "debian", name)
+            with open(source, "rb") as f:
+                self.assertEqual(gzip.decompress(packed), f.read(), name)
 
     def test_manual_page_lints_clean(self):
         page = os.path.join(SOURCE_DIR, "doc", "periodos.1")
