@@ -132,8 +132,9 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
     std::puts("periodos " PERIODOS_VERSION);
     return Ending();
   }
+  // A folder that cannot be entered is not a wrong command line: as make -C says it.
   if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) {
-    return UsageError("cannot enter '" + options.directory + "': " + std::strerror(errno));
+    return Ending(Ending::kFailed, 0, Said(options.directory + ": " + std::strerror(errno)));
   }
   InstallSignalHandlers();
   switch (options.mode) {

@@ -43,7 +43,8 @@ class Parser {
   explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
 
   ParsedCommandLine Parse() {
-    for (index_ = 0; index_ < arguments_.size() && result_.error.empty(); ++index_) {
+    // On past a fault: --help and --version answer whatever else the line holds.
+    for (index_ = 0; index_ < arguments_.size(); ++index_) {
       const std::string& argument = arguments_[index_];
       if (argument == "--") {
         options_ended_ = true;
@@ -61,10 +62,12 @@ class Parser {
 
  private:
   Mode ChosenMode() {
+    if (help_ || version_) {
+      result_.error.clear();
+      return help_ ? Mode::kHelp : Mode::kVersion;
+    }
     bool none = result_.options.denominators.empty();
     if (summary_ && none) Error("--summary needs at least one denominator");
-    if (help_) return Mode::kHelp;
-    if (version_) return Mode::kVersion;
     if (summary_) return Mode::kSummary;
     return none ? Mode::kInteractive : Mode::kBatch;
   }
@@ -75,7 +78,12 @@ class Parser {
       Error("'" + argument + "' is not a denominator from 3 to 9999");
       return;
     }
-    result_.options.denominators.push_back(denominator);
+    // Each denominator once, where it first appears: a second time would only find the
+    // results of the first.
+    std::vector<int>& denominators = result_.options.denominators;
+    if (std::find(denominators.begin(), denominators.end(), denominator) == denominators.end()) {
+      denominators.push_back(denominator);
+    }
   }
 
   void Long(const std::string& text) {

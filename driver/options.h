@@ -19,7 +19,7 @@ struct Options {
   Mode mode = Mode::kInteractive;
   bool greek = false;             // the screens in Greek script
   std::string directory;          // where the result files are read and written; "" for here
-  std::vector<int> denominators;  // of a batch run or a summary
+  std::vector<int> denominators;  // of a batch run or a summary, each once
 };
 
 // What the command line asks for, or what is wrong with it.
@@ -30,8 +30,9 @@ struct ParsedCommandLine {
 
 // Short options may be grouped (-sC DIR), long ones abbreviated (--sum); an option's value
 // follows it (-CDIR, -C DIR, --directory=DIR, --directory DIR); options may follow the
-// operands; "--" ends the options. Every operand is a whole number from 3 to 9999. --help
-// comes before --version, and both before the modes that the denominators ask for.
+// operands; "--" ends the options. Every operand is a whole number from 3 to 9999, taken once
+// where it first appears. --help, then --version, answer whatever else the line holds, faults
+// included.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.

@@ -19,6 +19,11 @@ TEST(OptionsTest, CommandLines) {
       {{"-V"}, Mode::kVersion, "", {}},
       {{"--version"}, Mode::kVersion, "", {}},
       {{"7", "-V", "-h"}, Mode::kHelp, "", {7}},  // help before the version, both before work
+      {{"--version", "extra"}, Mode::kVersion, "", {}},  // whatever else the line holds
+      {{"-x", "--help", "--frobnicate"}, Mode::kHelp, "", {}},
+      {{"-s", "-V"}, Mode::kVersion, "", {}},
+      {{"-hx"}, Mode::kHelp, "", {}},
+      {{"7", "13", "7", "0007", "13"}, Mode::kBatch, "", {7, 13}},  // each denominator once
       {{"941"}, Mode::kBatch, "", {941}},
       {{"3", "9999", "0007"}, Mode::kBatch, "", {3, 9999, 7}},
       {{"-C", "lesson", "7"}, Mode::kBatch, "lesson", {7}},
@@ -55,7 +60,7 @@ TEST(OptionsTest, Errors) {
     const char* error;
   } cases[] = {
       {{"-x"}, "invalid option -- 'x'"},
-      {{"-hx"}, "invalid option -- 'x'"},
+      {{"-sx"}, "invalid option -- 'x'"},
       {{"--frobnicate"}, "unrecognized option '--frobnicate'"},
       {{"--help=yes"}, "option '--help' doesn't allow an argument"},
       {{"-C"}, "option requires an argument -- 'C'"},

@@ -547,8 +547,6 @@ class CommandLine(unittest.TestCase):
         self.assertEqual((done.returncode, done.stdout), (0, b"periodos 1.1.0\n"))
         for arguments, message in [(["-x"], "invalid option -- 'x'"),
                                    (["7", "2"], "'2' is not a denominator from 3 to 9999"),
-                                   (["-C", "nowhere", "7"],
-                                    "cannot enter 'nowhere': No such file or directory"),
                                    (["--directory"], "option '--directory' requires an argument")]:
             with self.subTest(arguments=arguments):
                 done = self.periodos(*arguments)
@@ -556,6 +554,18 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(done.stderr.decode(),
                                  "periodos: %s\nTry 'periodos --help'.\n" % message)
                 self.assertEqual(self.files(), [])
+
+    def test_a_folder_that_cannot_be_entered_is_said_like_make_says_it(self):
+        with open(os.path.join(self.workdir, "plain"), "w") as f:
+            f.write("not a folder")
+        for arguments, message in [(["-C", "nowhere", "7"], "nowhere: No such file or directory"),
+                                   (["-C", "plain", "-s", "7"], "plain: Not a directory"),
+                                   (["--directory=nowhere"], "nowhere: No such file or directory")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual((done.returncode, done.stderr.decode(), done.stdout),
+                                 (1, "periodos: %s\n" % message, b""))
+                self.assertEqual(self.files(), ["plain"])
 
     def test_batch_writes_the_interactive_files_and_says_so_plainly(self):
         os.mkdir(os.path.join(self.workdir, "lesson"))
