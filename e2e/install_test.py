@@ -14,11 +14,19 @@ BUILD_DIR = None
 VERSION = None
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INSTALLED = ["usr/bin/periodos", "usr/share/doc/periodos/README.md",
-             "usr/share/man/man1/periodos.1"]
+             "usr/share/locale/el/LC_MESSAGES/periodos.mo", "usr/share/man/man1/periodos.1"]
+GREEK = dict(os.environ, LANGUAGE="el", LANG="C.UTF-8")
+GREEK.pop("LC_ALL", None)
+GREEK.pop("LC_MESSAGES", None)
 
 
 def run(*command, **options):
     return subprocess.run(list(command), check=True, capture_output=True, text=True, **options)
+
+
+def installed_files(root):
+    return sorted(os.path.relpath(os.path.join(top, name), root)
+                  for top, _, names in os.walk(root) for name in names)
 
 
 class Install(unittest.TestCase):
@@ -26,12 +34,11 @@ class Install(unittest.TestCase):
         with tempfile.TemporaryDirectory() as destdir:
             run("cmake", "--install", BUILD_DIR, "--prefix", "/usr",
                 env=dict(os.environ, DESTDIR=destdir))
-            files = sorted(os.path.relpath(os.path.join(top, name), destdir)
-                           for top, _, names in os.walk(destdir) for name in names)
-            self.assertEqual(files, INSTALLED)
+            self.assertEqual(installed_files(destdir), INSTALLED)
             program = os.path.join(destdir, "usr/bin/periodos")
             self.assertTrue(os.access(program, os.X_OK))
             self.assertEqual(run(program, "--version").stdout, "periodos %s\n" % VERSION)
+            self.speaks_greek_from_its_own_tree(destdir)
 
     def test_package(self):
         with tempfile.TemporaryDirectory() as out:
@@ -44,6 +51,16 @@ class Install(unittest.TestCase):
             control = run("dpkg-deb", "-f", package, "Package", "Depends").stdout
             self.assertIn("Package: periodos", control)
             self.assertIn("libc6", control)  # found from the libraries the program uses
+            unpacked = os.path.join(out, "root")
+            run("dpkg-deb", "-x", package, unpacked)
+            self.speaks_greek_from_its_own_tree(unpacked)
+            with open(os.path.join(unpacked, "usr/bin/periodos"), "rb") as f:
+                self.assertNotIn(BUILD_DIR.encode(), f.read(), "a path of the build tree")
+
+    def speaks_greek_from_its_own_tree(self, root):
+        """The program installed under `root` finds the catalog installed beside it."""
+        usage = run(os.path.join(root, "usr/bin/periodos"), "--help", env=GREEK).stdout
+        self.assertTrue(usage.startswith("Χρήση: periodos [ΕΠΙΛΟΓΗ]..."), usage)
 
     def test_manual_page_lints_clean(self):
         page = os.path.join(SOURCE_DIR, "doc", "periodos.1")

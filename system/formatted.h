@@ -7,6 +7,6 @@
 namespace periodos {
 
 // `format` with the values filled in as printf() fills them.
-std::string Formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
+[[gnu::format(printf, 1, 2)]] std::string Formatted(const char* format, ...);
 
 }  // namespace periodos
