@@ -4,8 +4,8 @@ PROGRAM_BUILD_DIR ?= build-program
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 PROGRAM_PACKAGES := g++ cmake make gettext
-PACKAGES := $(PROGRAM_PACKAGES) python3 tmux dash time groff dpkg-dev libgtest-dev libgmock-dev \
-	libbenchmark-dev
+PACKAGES := $(PROGRAM_PACKAGES) python3 tmux dash time groff man-db dpkg-dev libgtest-dev \
+	libgmock-dev libbenchmark-dev
 CLANG_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TARGETS := input_line keys line_editor screen frame_renderer run

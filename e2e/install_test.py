@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The install rules, the Debian package and the manual page.
+"""The install rules, the Debian package and the manual pages.
 
 Usage: install_test.py BUILD_DIR VERSION [unittest arguments, e.g. Install.test_tree]
 """
@@ -8,13 +8,15 @@ import os
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 
 BUILD_DIR = None
 VERSION = None
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INSTALLED = ["usr/bin/periodos", "usr/share/doc/periodos/README.md",
-             "usr/share/locale/el/LC_MESSAGES/periodos.mo", "usr/share/man/man1/periodos.1"]
+             "usr/share/locale/el/LC_MESSAGES/periodos.mo", "usr/share/man/el/man1/periodos.1",
+             "usr/share/man/man1/periodos.1"]
 GREEK = dict(os.environ, LANGUAGE="el", LANG="C.UTF-8")
 GREEK.pop("LC_ALL", None)
 GREEK.pop("LC_MESSAGES", None)
@@ -56,21 +58,41 @@ class Install(unittest.TestCase):
             self.speaks_greek_from_its_own_tree(unpacked)
             with open(os.path.join(unpacked, "usr/bin/periodos"), "rb") as f:
                 self.assertNotIn(BUILD_DIR.encode(), f.read(), "a path of the build tree")
+            # What `man -L el periodos` shows once the package is installed.
+            page = run("man", "-L", "el", "periodos",
+                       env=dict(os.environ, MANPATH=os.path.join(unpacked, "usr/share/man"),
+                                MANWIDTH="80")).stdout
+            self.assertIn("ΟΝΟΜΑ", page)
+            self.assertIn("--greek", page)
 
     def speaks_greek_from_its_own_tree(self, root):
         """The program installed under `root` finds the catalog installed beside it."""
         usage = run(os.path.join(root, "usr/bin/periodos"), "--help", env=GREEK).stdout
         self.assertTrue(usage.startswith("Χρήση: periodos [ΕΠΙΛΟΓΗ]..."), usage)
 
-    def test_manual_page_lints_clean(self):
-        page = os.path.join(SOURCE_DIR, "doc", "periodos.1")
-        for command in (["groff", "-man", "-ww", "-z", page],
-                        ["groff", "-t", "-man", "-ww", "-z", page]):
-            self.assertEqual(run(*command).stderr, "", " ".join(command))
-        text = run("groff", "-t", "-man", "-Tutf8", "-P", "-cbou", page).stdout
-        for needed in ("--directory", "--summary", "--help", "--version", "EXIT STATUS", "64",
-                       "pgm-ctr", "401", "0941_07.txt", "EXAMPLES"):
-            self.assertIn(needed, text)
+    def test_manual_pages_lint_clean(self):
+        # The Greek page is read through preconv (-k), as man reads it, and set for a terminal:
+        # the PostScript fonts have no Greek letters with stress marks.
+        for language, device, needed in [
+                ("", [], ("EXIT STATUS", "EXAMPLES", "ENVIRONMENT", "LANGUAGE=el")),
+                ("el", ["-k", "-Tutf8"], ("ΚΑΤΑΣΤΑΣΗ ΕΞΟΔΟΥ", "ΠΑΡΑΔΕΙΓΜΑΤΑ", "ΠΕΡΙΒΑΛΛΟΝ",
+                                          "Με ελληνικούς χαρακτήρες τα δείχνει η επιλογή "
+                                          "--greek·"))]:
+            with self.subTest(language=language or "en"):
+                page = os.path.join(SOURCE_DIR, "doc", language, "periodos.1")
+                for command in (["groff"] + device + ["-man", "-ww", "-z", page],
+                                ["groff"] + device + ["-t", "-man", "-ww", "-z", page],
+                                ["man", "--warnings", "-E", "UTF-8", "-l", page]):
+                    done = run(*command, env=dict(os.environ, MANWIDTH="80"))
+                    self.assertEqual(done.stderr, "", " ".join(command))
+                # groff writes a letter with a stress mark as the letter and the mark.
+                text = unicodedata.normalize("NFC", " ".join(run(
+                    "groff", "-k", "-t", "-man", "-Tutf8", "-P", "-cbou", page).stdout.split()))
+                for word in ("--directory", "--summary", "--help", "--version", "--greek", "64",
+                             "pgm-ctr", "401", "0941_07.txt") + needed:
+                    self.assertIn(word, text)
+                if language == "el":  # ";" is the Greek question mark; a pause is "·"
+                    self.assertNotIn(";", text)
 
 
 if __name__ == "__main__":
