@@ -3,16 +3,16 @@ BUILD_DIR ?= build
 PROGRAM_BUILD_DIR ?= build-program
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
-PROGRAM_PACKAGES := g++ cmake make
-PACKAGES := $(PROGRAM_PACKAGES) python3 tmux dash time groff dpkg-dev lintian libgtest-dev \
-	libgmock-dev libbenchmark-dev
+PROGRAM_PACKAGES := g++ cmake make gettext
+PACKAGES := $(PROGRAM_PACKAGES) python3 tmux dash time groff man-db dpkg-dev lintian \
+	libgtest-dev libgmock-dev libbenchmark-dev
 CLANG_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TARGETS := input_line keys line_editor screen frame_renderer run
 FUZZ_SECONDS ?= 15
 
-.PHONY: deps deps-program deps-clang build program run install package test test-sanitizers \
-	fuzz bench clean
+.PHONY: deps deps-program deps-clang build program run install package pot test \
+	test-sanitizers fuzz bench clean
 
 # Installs the Debian packages of $(1) that are missing.
 install-missing = missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -54,19 +54,24 @@ package: program
 	@$(call install-missing,dpkg-dev)
 	cd $(PROGRAM_BUILD_DIR) && cpack -G DEB
 
+# po/periodos.pot made afresh from the sources, and merged into each translation: then
+# translate what is new or marked fuzzy there.
+pot: build
+	@cmake --build $(BUILD_DIR) --target pot
+
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The unit tests built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the
-# first report. The end-to-end and install checks stay out: they test the program and its
-# packaging, not the sanitizers.
+# first report. The end-to-end, install and catalog checks stay out: they test the program,
+# its packaging and its translations, not the sanitizers.
 test-sanitizers: deps-clang
 	@cmake -S . -B build-sanitizers -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPERIODOS_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitizers -j $(JOBS) --target periodos_tests
 	cd build-sanitizers && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) -E '^(e2e|install)[.]'
+	  ctest --output-on-failure -j $(JOBS) -E '^(e2e|install|catalog)[.]'
 
 # Each fuzz target for FUZZ_SECONDS, from the seeds in fuzz/corpus/ (what it finds stays in
 # build-fuzz/corpus/).

@@ -1,7 +1,7 @@
 #include "console/input_line.h"
 
 #include <algorithm>
-#include <cctype>
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,15 +20,21 @@ bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
+// The upper case of an ASCII letter. Not toupper(), which an 8-bit locale lets change other
+// bytes too: the entry reads the same under every locale.
+char AsciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 int DigitValue(char c) {
   if (IsDigit(c)) return c - '0';
-  char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  char upper = AsciiUpper(c);
   if (upper >= 'A' && upper <= 'F') return upper - 'A' + 10;
   return 99;
 }
 
 int PrefixBase(char letter) {
-  switch (std::toupper(static_cast<unsigned char>(letter))) {
+  switch (AsciiUpper(letter)) {
     case 'H':
       return 16;
     case 'O':
@@ -96,6 +102,13 @@ double KeepSideOfHalf(double value, const ExactDecimal& exact) {
   return std::nextafter(value, side > 0 ? away : 0.0);
 }
 
+// The value of a number written with a decimal point, as strtod() reads it in the C locale:
+// the program's own locale may write numbers with a decimal comma, and "2.5" is still 2.5.
+double ValueOf(const std::string& number) {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  return strtod_l(number.c_str(), nullptr, c_locale);
+}
+
 }  // namespace
 
 void InputLine::SkipBlanks() {
@@ -151,7 +164,7 @@ double InputLine::ParseDecimal() {
     }
   }
   if (digits == 0) return 0;
-  char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(Peek())));
+  char letter = AsciiUpper(Peek());
   if (letter == 'E' || letter == 'D') {
     ++position_;
     std::string exponent;
@@ -163,7 +176,7 @@ double InputLine::ParseDecimal() {
     }
   }
   if (digits > kMaxDecimalDigits) return 0;
-  return KeepSideOfHalf(std::strtod(number.c_str(), nullptr), exact);
+  return KeepSideOfHalf(ValueOf(number), exact);
 }
 
 std::string InputLine::ParseText() {

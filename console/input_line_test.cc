@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 #include "console/format.h"
 
 namespace periodos {
 namespace {
 
-TEST(ParseNumberTest, Table) {
+void ExpectValues() {
   struct Case {
     const char* line;
     double value;
@@ -60,7 +62,7 @@ TEST(ParseNumberTest, Table) {
   }
 }
 
-TEST(ParseNumberTest, RoundsAsWrittenNotAsTheNearestDouble) {
+void ExpectRoundedAsWritten() {
   struct Case {
     const char* line;
     double rounded;
@@ -88,6 +90,34 @@ TEST(ParseNumberTest, RoundsAsWrittenNotAsTheNearestDouble) {
     InputLine line(c.line);
     EXPECT_EQ(RoundHalfEven(line.ParseNumber()), c.rounded) << c.line;
   }
+}
+
+TEST(ParseNumberTest, Table) {
+  ExpectValues();
+}
+
+TEST(ParseNumberTest, RoundsAsWrittenNotAsTheNearestDouble) {
+  ExpectRoundedAsWritten();
+}
+
+// The first of the locales that write numbers with a decimal comma that this system has, or "".
+std::string CommaLocale() {
+  for (const char* name : {"el_GR.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "el_GR.ISO-8859-7"}) {
+    if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') return name;
+  }
+  return "";
+}
+
+TEST(ParseNumberTest, ReadsTheSameUnderALocaleWithADecimalComma) {
+  std::string before = std::setlocale(LC_ALL, nullptr);
+  std::string comma = CommaLocale();
+  if (comma.empty()) {
+    std::setlocale(LC_ALL, before.c_str());
+    GTEST_SKIP() << "no locale with a decimal comma on this system";
+  }
+  ExpectValues();
+  ExpectRoundedAsWritten();
+  std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST(ParseNumberTest, HugeExponentIsInfiniteNotACrash) {

@@ -6,6 +6,8 @@
 #include "output/record.h"
 #include "output/result_file.h"
 #include "output/results_present.h"
+#include "system/catalog.h"
+#include "system/formatted.h"
 
 namespace periodos {
 
@@ -30,9 +32,10 @@ class BatchProgress : public FractionSink {
 void BatchProgress::FractionStarted(int numerator) {
   long long per_base = denominator_ - 1;
   long long done = (base_ - kFirstBase) * per_base + numerator;
-  status_.Show("periodos: " + std::to_string(denominator_) + ", base " + std::to_string(base_) +
-               ": " + std::to_string(numerator) + "/" + std::to_string(denominator_) + " (" +
-               std::to_string(done * 100 / (kBases * per_base)) + "%)");
+  // TRANSLATORS: the status line of a batch run: the denominator, the base, the fraction at
+  // work and how much of the denominator's nine files is done.
+  status_.Show("periodos: " + Formatted(_("%d, base %d: %d/%d (%lld%%)"), denominator_, base_,
+                                        numerator, denominator_, done * 100 / (kBases * per_base)));
 }
 
 void WriteBase(const BatchDevices& devices, Expander& expander, int denominator, int base) {
@@ -41,6 +44,10 @@ void WriteBase(const BatchDevices& devices, Expander& expander, int denominator,
   RecordWriter records(file, denominator);
   NumeratorLoop(expander, devices.interrupts, denominator, base, {&progress, &records});
   file.Close();
+}
+
+std::string StoppedIn(const std::string& file) {
+  return "periodos: " + Formatted(_("stopped in %s"), file.c_str());
 }
 
 // The first of the denominator's files that holds results, or "".
@@ -62,8 +69,9 @@ Ending RunBatch(const std::vector<int>& denominators, const BatchDevices& device
     for (int denominator : denominators) {
       std::string present = FirstPresent(devices.files, denominator, &current);
       if (!present.empty()) {
-        devices.status.Say("periodos: " + present + ": results are already present; nothing " +
-                           "written for " + std::to_string(denominator));
+        devices.status.Say("periodos: " +
+                           Formatted(_("%s: results are already present; nothing written for %d"),
+                                     present.c_str(), denominator));
         ending.status = Ending::kFailed;
         continue;
       }
@@ -80,7 +88,7 @@ Ending RunBatch(const std::vector<int>& denominators, const BatchDevices& device
   auto failed = [&](const FatalError& error) {
     // Memory that ran out is no fault of the file at work.
     if (error.site == kSiteMemory) {
-      devices.status.Say("periodos: stopped in " + current);
+      devices.status.Say(StoppedIn(current));
       devices.status.Say("periodos: " + FailureInWords(error));
     } else {
       devices.status.Say("periodos: " + current + ": " + FailureInWords(error));
@@ -88,7 +96,7 @@ Ending RunBatch(const std::vector<int>& denominators, const BatchDevices& device
     return Ending(Ending::kFailed);
   };
   Ending ending = RunToEnding(write, failed);
-  if (ending.signal) devices.status.Say("periodos: stopped in " + current);
+  if (ending.signal) devices.status.Say(StoppedIn(current));
   return ending;
 }
 

@@ -6,6 +6,8 @@
 #include <new>
 
 #include "console/keyboard.h"
+#include "system/catalog.h"
+#include "system/formatted.h"
 #include "system/interrupts.h"
 
 namespace periodos {
@@ -23,15 +25,19 @@ std::string Said(const std::string& text) {
 }
 
 std::string FailureInWords(const FatalError& error) {
-  std::string reason =
-      error.site == kSiteMemory ? "out of memory" : std::strerror(error.system_error);
-  return reason + " (Error " + std::to_string(error.code) +
-         " at pgm-ctr: " + std::to_string(error.site) + ")";
+  const char* reason =
+      error.site == kSiteMemory ? _("out of memory") : std::strerror(error.system_error);
+  // TRANSLATORS: the reason, then the code and the site of the error report that the screen
+  // shows as "Error 61  at pgm-ctr: 104"; "pgm-ctr" is the report's own name for the site.
+  return Formatted(_("%s (Error %d at pgm-ctr: %d)"), reason, static_cast<int>(error.code),
+                   static_cast<int>(error.site));
 }
 
 Ending RunToEnding(const std::function<Ending()>& mode,
                    const std::function<Ending(const FatalError&)>& failed) {
-  auto reserve = std::make_unique<char[]>(kEndingReserve);
+  // Memory may be short already, as for the closing steps of a mode that ran out of it: without
+  // the reserve, the mode still runs and any failure of it still becomes its ending.
+  std::unique_ptr<char[]> reserve(new (std::nothrow) char[kEndingReserve]);
   try {
     return mode();
   } catch (const FatalError& error) {
@@ -42,7 +48,7 @@ Ending RunToEnding(const std::function<Ending()>& mode,
   } catch (const CtrlBreak&) {
     return Ending(Ending::kFailed, SIGINT);
   } catch (const InputEnded&) {
-    return Ending(Ending::kInputEnded, 0, Said("the input ended before the run was complete"));
+    return Ending(Ending::kInputEnded, 0, Said(_("the input ended before the run was complete")));
   } catch (const Terminated& terminated) {
     return Ending(Ending::kFailed, terminated.signal_number);
   }

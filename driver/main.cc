@@ -20,8 +20,10 @@
 #include "driver/options.h"
 #include "driver/run.h"
 #include "driver/summary.h"
+#include "system/catalog.h"
 #include "system/clock.h"
 #include "system/files.h"
+#include "system/formatted.h"
 #include "system/signals.h"
 #include "system/tty_modes.h"
 
@@ -118,7 +120,7 @@ Ending Summary(const std::vector<int>& denominators) {
 }
 
 Ending UsageError(const std::string& message) {
-  return Ending(Ending::kUsage, 0, Said(message) + "Try 'periodos --help'.\n");
+  return Ending(Ending::kUsage, 0, Said(message) + _("Try 'periodos --help'.\n"));
 }
 
 Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
@@ -160,6 +162,7 @@ int main(int argc, char** argv) {
   ReserveWhenClosed(STDIN_FILENO);
   bool output_closed = ReserveWhenClosed(STDOUT_FILENO);
   ReserveWhenClosed(STDERR_FILENO);
+  OpenCatalog();
   ParsedCommandLine command_line =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   return Exit(RunMode(command_line, output_closed));

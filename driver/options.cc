@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "driver/entry.h"
+#include "system/catalog.h"
+#include "system/formatted.h"
 
 namespace periodos {
 
@@ -67,7 +69,7 @@ class Parser {
       return help_ ? Mode::kHelp : Mode::kVersion;
     }
     bool none = result_.options.denominators.empty();
-    if (summary_ && none) Error("--summary needs at least one denominator");
+    if (summary_ && none) Error(_("--summary needs at least one denominator"));
     if (summary_) return Mode::kSummary;
     return none ? Mode::kInteractive : Mode::kBatch;
   }
@@ -75,7 +77,7 @@ class Parser {
   void Operand(const std::string& argument) {
     int denominator = DenominatorOf(argument);
     if (!denominator) {
-      Error("'" + argument + "' is not a denominator from 3 to 9999");
+      Error(Formatted(_("'%s' is not a denominator from 3 to 9999"), argument.c_str()));
       return;
     }
     // Each denominator once, where it first appears: a second time would only find the
@@ -96,20 +98,20 @@ class Parser {
         found = &option;
         if (option.name == name) break;
       } else {
-        Error("option '--" + name + "' is ambiguous");
+        Error(Formatted(_("option '--%s' is ambiguous"), name.c_str()));
         return;
       }
     }
-    if (!found) return Error("unrecognized option '--" + name + "'");
+    if (!found) return Error(Formatted(_("unrecognized option '--%s'"), name.c_str()));
     if (!found->takes_value) {
       if (equals != std::string::npos) {
-        return Error("option '--" + std::string(found->name) + "' doesn't allow an argument");
+        return Error(Formatted(_("option '--%s' doesn't allow an argument"), found->name));
       }
       return Apply(found->letter, "");
     }
     if (equals != std::string::npos) return Apply(found->letter, text.substr(equals + 1));
     if (index_ + 1 >= arguments_.size()) {
-      return Error("option '--" + std::string(found->name) + "' requires an argument");
+      return Error(Formatted(_("option '--%s' requires an argument"), found->name));
     }
     Apply(found->letter, arguments_[++index_]);
   }
@@ -118,7 +120,7 @@ class Parser {
     for (size_t i = 0; i < letters.size() && result_.error.empty(); ++i) {
       char letter = letters[i];
       const LongOption* option = ShortOption(letter);
-      if (!option) return Error(std::string("invalid option -- '") + letter + "'");
+      if (!option) return Error(Formatted(_("invalid option -- '%c'"), letter));
       if (!option->takes_value) {
         Apply(letter, "");
         continue;
@@ -126,7 +128,7 @@ class Parser {
       // The value is the rest of this argument, or else the next one.
       if (i + 1 < letters.size()) return Apply(letter, letters.substr(i + 1));
       if (index_ + 1 >= arguments_.size()) {
-        return Error(std::string("option requires an argument -- '") + letter + "'");
+        return Error(Formatted(_("option requires an argument -- '%c'"), letter));
       }
       return Apply(letter, arguments_[++index_]);
     }
@@ -148,7 +150,7 @@ class Parser {
         options.greek = true;
         break;
       case 'C':
-        if (value.empty()) return Error("the directory name is empty");
+        if (value.empty()) return Error(_("the directory name is empty"));
         options.directory = value;
         break;
     }
@@ -174,25 +176,29 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText() {
-  return "Usage: periodos [OPTION]... [DENOMINATOR]...\n"
-         "Expand every fraction n/B, n = 1 to B - 1, in the bases 2 to 10 by long division,\n"
-         "up to one full period, and write one result file per base (0941_07.txt for\n"
-         "B = 941, base 7).\n"
-         "\n"
-         "With no DENOMINATOR, the interactive program: its screens ask for B.\n"
-         "With DENOMINATORs (whole numbers from 3 to 9999), a batch run writes the nine\n"
-         "files of each one, without screens or questions.\n"
-         "\n"
-         "  -C, --directory=DIR  read and write the result files in DIR\n"
-         "  -s, --summary        print a table of the periods of each denominator\n"
-         "                       instead of writing files\n"
-         "      --greek          show the screens in Greek script\n"
-         "  -h, --help           show this help and exit\n"
-         "  -V, --version        show the version and exit\n"
-         "\n"
-         "Exit status: 0 done; 1 a file operation failed, or results were already present;\n"
-         "2 the piped input ended; 64 a wrong command line; 128+N ended by signal N.\n"
-         "See periodos(1).\n";
+  return std::string(_("Usage: periodos [OPTION]... [DENOMINATOR]...\n")) +
+         _("Expand every fraction n/B, n = 1 to B - 1, in the bases 2 to 10 by long division,\n"
+           "up to one full period, and write one result file per base (0941_07.txt for\n"
+           "B = 941, base 7).\n") +
+         "\n" +
+         // TRANSLATORS: a translation may add where the screens' texts are in the script of
+         // its language: they are Greek in Latin letters, and in Greek script with --greek.
+         _("With no DENOMINATOR, the interactive program: its screens ask for B.\n"
+           "With DENOMINATORs (whole numbers from 3 to 9999), a batch run writes the nine\n"
+           "files of each one, without screens or questions.\n") +
+         "\n" +
+         // TRANSLATORS: keep the descriptions in one column, and the lines within 79
+         // characters.
+         _("  -C, --directory=DIR  read and write the result files in DIR\n"
+           "  -s, --summary        print a table of the periods of each denominator\n"
+           "                       instead of writing files\n"
+           "      --greek          show the screens in Greek script\n"
+           "  -h, --help           show this help and exit\n"
+           "  -V, --version        show the version and exit\n") +
+         "\n" +
+         _("Exit status: 0 done; 1 a file operation failed, or results were already present;\n"
+           "2 the piped input ended; 64 a wrong command line; 128+N ended by signal N.\n"
+           "See periodos(1).\n");
 }
 
 }  // namespace periodos

@@ -10,6 +10,8 @@
 #include "output/record.h"
 #include "output/result_file.h"
 #include "output/results_present.h"
+#include "system/catalog.h"
+#include "system/formatted.h"
 
 namespace periodos {
 
@@ -89,8 +91,9 @@ Ending RunInteractive(const RunDevices& devices, Expander& expander) {
         failed);
     if (!ending.signal) ending.signal = closing.signal;
   }
-  if (screen_error)
-    ending.said += Said(std::string("cannot write the screen: ") + std::strerror(screen_error));
+  if (screen_error) {
+    ending.said += Said(Formatted(_("cannot write the screen: %s"), std::strerror(screen_error)));
+  }
   return ending;
 }
 

@@ -7,6 +7,8 @@
 #include "engine/numerator_loop.h"
 #include "output/result_file.h"
 #include "output/summary_table.h"
+#include "system/catalog.h"
+#include "system/formatted.h"
 #include "system/write_all.h"
 
 namespace periodos {
@@ -33,8 +35,8 @@ Ending RunSummary(const std::vector<int>& denominators, Interrupts& interrupts, 
   };
   auto failed = [](const FatalError& error) {
     std::string words = error.site == kSiteMemory ? FailureInWords(error)
-                                                  : std::string("cannot write the summary: ") +
-                                                        std::strerror(error.system_error);
+                                                  : Formatted(_("cannot write the summary: %s"),
+                                                              std::strerror(error.system_error));
     return Ending(Ending::kFailed, 0, Said(words));
   };
   return RunToEnding(summarize, failed);

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The install rules, the Debian package and the manual page.
+"""The install rules, the Debian package and the manual pages.
 
 Usage: install_test.py BUILD_DIR VERSION [unittest arguments, e.g. Install.test_tree]
 """
@@ -10,6 +10,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 
 BUILD_DIR = None
@@ -17,11 +18,20 @@ VERSION = None
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INSTALLED = ["usr/bin/periodos", "usr/share/doc/periodos/README.md",
              "usr/share/doc/periodos/changelog.gz", "usr/share/doc/periodos/copyright",
-             "usr/share/man/man1/periodos.1.gz"]
+             "usr/share/locale/el/LC_MESSAGES/periodos.mo",
+             "usr/share/man/el/man1/periodos.1.gz", "usr/share/man/man1/periodos.1.gz"]
+GREEK = dict(os.environ, LANGUAGE="el", LANG="C.UTF-8")
+GREEK.pop("LC_ALL", None)
+GREEK.pop("LC_MESSAGES", None)
 
 
 def run(*command, **options):
     return subprocess.run(list(command), check=True, capture_output=True, text=True, **options)
+
+
+def installed_files(root):
+    return sorted(os.path.relpath(os.path.join(top, name), root)
+                  for top, _, names in os.walk(root) for name in names)
 
 
 class Install(unittest.TestCase):
@@ -29,12 +39,11 @@ class Install(unittest.TestCase):
         with tempfile.TemporaryDirectory() as destdir:
             run("cmake", "--install", BUILD_DIR, "--prefix", "/usr",
                 env=dict(os.environ, DESTDIR=destdir))
-            files = sorted(os.path.relpath(os.path.join(top, name), destdir)
-                           for top, _, names in os.walk(destdir) for name in names)
-            self.assertEqual(files, INSTALLED)
+            self.assertEqual(installed_files(destdir), INSTALLED)
             program = os.path.join(destdir, "usr/bin/periodos")
             self.assertTrue(os.access(program, os.X_OK))
             self.assertEqual(run(program, "--version").stdout, "periodos %s\n" % VERSION)
+            self.speaks_greek_from_its_own_tree(destdir)
 
     def test_package(self):
         with tempfile.TemporaryDirectory() as out:
@@ -47,6 +56,17 @@ class Install(unittest.TestCase):
             control = run("dpkg-deb", "-f", package, "Package", "Depends").stdout
             self.assertIn("Package: periodos", control)
             self.assertIn("libc6", control)  # found from the libraries the program uses
+            unpacked = os.path.join(out, "root")
+            run("dpkg-deb", "-x", package, unpacked)
+            self.speaks_greek_from_its_own_tree(unpacked)
+            with open(os.path.join(unpacked, "usr/bin/periodos"), "rb") as f:
+                self.assertNotIn(BUILD_DIR.encode(), f.read(), "a path of the build tree")
+            # What `man -L el periodos` shows once the package is installed.
+            page = run("man", "-L", "el", "periodos",
+                       env=dict(os.environ, MANPATH=os.path.join(unpacked, "usr/share/man"),
+                                MANWIDTH="80")).stdout
+            self.assertIn("ΟΝΟΜΑ", page)
+            self.assertIn("--greek", page)
             self.assertPackageIsClean(package)
 
     def assertPackageIsClean(self, package):
@@ -59,24 +79,42 @@ class Install(unittest.TestCase):
         self.assertEqual(found, [], report)
 
     def test_compressed_files_are_the_same_from_every_build(self):
-        for name in ("periodos.1", "changelog"):
+        for name in ("doc/periodos.1", "doc/el/periodos.1", "debian/changelog"):
             with open(os.path.join(BUILD_DIR, "gzipped", name + ".gz"), "rb") as f:
                 packed = f.read()
             self.assertEqual(packed[4:8], b"\0\0\0\0", name)  # no time stamp
             self.assertFalse(packed[3] & 0x08, name)  # no file name
-            source = os.path.join(SOURCE_DIR, "doc" if name.endswith(".1") else "debian", name)
-            with open(source, "rb") as f:
+            with open(os.path.join(SOURCE_DIR, name), "rb") as f:
                 self.assertEqual(gzip.decompress(packed), f.read(), name)
 
-    def test_manual_page_lints_clean(self):
-        page = os.path.join(SOURCE_DIR, "doc", "periodos.1")
-        for command in (["groff", "-man", "-ww", "-z", page],
-                        ["groff", "-t", "-man", "-ww", "-z", page]):
-            self.assertEqual(run(*command).stderr, "", " ".join(command))
-        text = run("groff", "-t", "-man", "-Tutf8", "-P", "-cbou", page).stdout
-        for needed in ("--directory", "--summary", "--help", "--version", "EXIT STATUS", "64",
-                       "pgm-ctr", "401", "0941_07.txt", "EXAMPLES"):
-            self.assertIn(needed, text)
+    def speaks_greek_from_its_own_tree(self, root):
+        """The program installed under `root` finds the catalog installed beside it."""
+        usage = run(os.path.join(root, "usr/bin/periodos"), "--help", env=GREEK).stdout
+        self.assertTrue(usage.startswith("Χρήση: periodos [ΕΠΙΛΟΓΗ]..."), usage)
+
+    def test_manual_pages_lint_clean(self):
+        # The Greek page is read through preconv (-k), as man reads it, and set for a terminal:
+        # the PostScript fonts have no Greek letters with stress marks.
+        for language, device, needed in [
+                ("", [], ("EXIT STATUS", "EXAMPLES", "ENVIRONMENT", "LANGUAGE=el")),
+                ("el", ["-k", "-Tutf8"], ("ΚΑΤΑΣΤΑΣΗ ΕΞΟΔΟΥ", "ΠΑΡΑΔΕΙΓΜΑΤΑ", "ΠΕΡΙΒΑΛΛΟΝ",
+                                          "Με ελληνικούς χαρακτήρες τα δείχνει η επιλογή "
+                                          "--greek·"))]:
+            with self.subTest(language=language or "en"):
+                page = os.path.join(SOURCE_DIR, "doc", language, "periodos.1")
+                for command in (["groff"] + device + ["-man", "-ww", "-z", page],
+                                ["groff"] + device + ["-t", "-man", "-ww", "-z", page],
+                                ["man", "--warnings", "-E", "UTF-8", "-l", page]):
+                    done = run(*command, env=dict(os.environ, MANWIDTH="80"))
+                    self.assertEqual(done.stderr, "", " ".join(command))
+                # groff writes a letter with a stress mark as the letter and the mark.
+                text = unicodedata.normalize("NFC", " ".join(run(
+                    "groff", "-k", "-t", "-man", "-Tutf8", "-P", "-cbou", page).stdout.split()))
+                for word in ("--directory", "--summary", "--help", "--version", "--greek", "64",
+                             "pgm-ctr", "401", "0941_07.txt") + needed:
+                    self.assertIn(word, text)
+                if language == "el":  # ";" is the Greek question mark; a pause is "·"
+                    self.assertNotIn(";", text)
 
 
 if __name__ == "__main__":

@@ -5,7 +5,9 @@ the exit status and the terminal modes afterwards.
 Usage: periodos_e2e.py PATH_TO_PERIODOS [unittest arguments, e.g. E2E.test_small_run]
 """
 
+import locale
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -17,6 +19,12 @@ import unittest
 PERIODOS = None
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEADLINE = 20.0  # seconds any one expected screen may take to appear
+
+# Outside its screens the program speaks the language of the locale: the tests read its English
+# under whatever locale they are started, and the terminal stays UTF-8 for the Greek screens.
+for name in [name for name in os.environ if name.startswith("LC_") or name == "LANGUAGE"]:
+    del os.environ[name]
+os.environ["LANG"] = "C.UTF-8"
 
 TITLE = [
     "", "", "",
@@ -463,18 +471,20 @@ class Hostile(unittest.TestCase):
         self.workdir = tempfile.mkdtemp(prefix="periodos-hostile-")
         self.addCleanup(shutil.rmtree, self.workdir, True)
 
-    def run_shell(self, command, keys, timeout=60):
+    def run_shell(self, command, keys, timeout=60, **environment):
         """Runs `command` in a shell in the work folder, $P naming the program."""
         return subprocess.run(["bash", "-c", command], input=keys.encode(), cwd=self.workdir,
-                              env=dict(os.environ, P=PERIODOS), capture_output=True,
-                              timeout=timeout)
+                              env=dict(os.environ, P=PERIODOS, **environment),
+                              capture_output=True, timeout=timeout)
 
     def quiet_file(self, name):
         with open(os.path.join(SOURCE_DIR, "output", "testdata", name), "rb") as f:
             return f.read()
 
     def test_out_of_memory_is_reported(self):
-        done = self.run_shell("ulimit -v 6000; exec $P", "\n\n9967\n")
+        # The C locale maps no locale files, which leaves the work the same room under a limit
+        # this tight whatever locale the tests run under.
+        done = self.run_shell("ulimit -v 6000; exec $P", "\n\n9967\n", LC_ALL="C")
         self.assertEqual(done.returncode, 1, done.stderr)
         self.assertTrue(done.stdout.decode().endswith("Error 7  at pgm-ctr: 401\n"))
 
@@ -512,12 +522,15 @@ class Hostile(unittest.TestCase):
                 program.stdin.close()
 
     def test_a_screen_that_cannot_be_written_says_so(self):
-        for command, reason in [("exec $P >&-", "Bad file descriptor"),
-                                ("exec $P > /dev/full", "No space left on device"),
-                                ("$P | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}",
-                                 "Broken pipe")]:
+        # The transcript of 941 outgrows what a pipe holds, so the program is still writing it
+        # when the reader goes away; that of 7 may be in the pipe already.
+        keys_941 = "\n\n941\n" + "\n" * 9
+        for command, keys, reason in [
+                ("exec $P >&-", self.KEYS_7, "Bad file descriptor"),
+                ("exec $P > /dev/full", self.KEYS_7, "No space left on device"),
+                ("$P | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}", keys_941, "Broken pipe")]:
             with self.subTest(command=command):
-                done = self.run_shell(command, self.KEYS_7)
+                done = self.run_shell(command, keys)
                 self.assertEqual(done.returncode, 1)
                 self.assertEqual(done.stderr.decode(),
                                  "periodos: cannot write the screen: %s\n" % reason)
@@ -613,6 +626,123 @@ class CommandLine(unittest.TestCase):
         self.assertIn("\n  10  6: 142857                      5            0      0  1 of 6",
                       done.stdout.decode())
         self.assertEqual(self.files(), [])
+
+
+def has_locale(name):
+    """Whether this system has the locale `name`."""
+    try:
+        before = locale.setlocale(locale.LC_ALL)
+        locale.setlocale(locale.LC_ALL, name)
+    except locale.Error:
+        return False
+    locale.setlocale(locale.LC_ALL, before)
+    return True
+
+
+class Locales(unittest.TestCase):
+    """Outside the screens, the texts in the language of the locale; the screens, the transcript
+    and the files the same under every locale."""
+
+    # (name, environment, whether its texts are Greek)
+    LOCALES = [
+        ("C", {"LC_ALL": "C"}, False),
+        ("POSIX", {"LC_ALL": "POSIX"}, False),
+        ("C.UTF-8", {"LANG": "C.UTF-8"}, False),
+        ("LANGUAGE=el under C", {"LANGUAGE": "el", "LANG": "C"}, False),  # gettext ignores it
+        ("LANGUAGE=el", {"LANGUAGE": "el", "LANG": "C.UTF-8"}, True),
+        ("el_GR.UTF-8", {"LANG": "el_GR.UTF-8"}, True),
+    ]
+
+    def setUp(self):
+        self.workdir = tempfile.mkdtemp(prefix="periodos-locales-")
+        self.addCleanup(shutil.rmtree, self.workdir, True)
+
+    def for_each_locale(self, check):
+        """check(environment, greek) under each locale of the table, as a subtest; skipped
+        for a locale that this system does not have."""
+        for name, environment, greek in self.LOCALES:
+            with self.subTest(locale=name):
+                if "LANG" in environment and not has_locale(environment["LANG"]):
+                    self.skipTest("no %s locale on this system" % environment["LANG"])
+                check(environment, greek)
+
+    def periodos(self, environment, *arguments, keys="", folder=None):
+        return subprocess.run([PERIODOS] + list(arguments), input=keys.encode(),
+                              cwd=folder or self.workdir, capture_output=True, timeout=60,
+                              env=dict(os.environ, **environment))
+
+    def test_the_locale_decides_the_language(self):
+        with open(os.path.join(self.workdir, "0007_02.txt"), "w") as f:
+            f.write("x")
+        # (arguments, status, English beginning, Greek beginning); on standard output for
+        # status 0, else on standard error.
+        cases = [
+            (["--help"], 0, "Usage: periodos [OPTION]... [DENOMINATOR]...\n",
+             "Χρήση: periodos [ΕΠΙΛΟΓΗ]... [ΠΑΡΟΝΟΜΑΣΤΗΣ]...\n"),
+            (["-x"], 64, "periodos: invalid option -- 'x'\nTry 'periodos --help'.\n",
+             "periodos: μη έγκυρη επιλογή -- «x»\nΔοκιμάστε «periodos --help».\n"),
+            (["13", "2"], 64, "periodos: '2' is not a denominator from 3 to 9999\n",
+             "periodos: το «2» δεν είναι παρονομαστής από 3 έως 9999\n"),
+            (["-C", "nowhere", "13"], 1, "periodos: nowhere: ", "periodos: nowhere: "),
+            (["7"], 1,
+             "periodos: 0007_02.txt: results are already present; nothing written for 7\n",
+             "periodos: 0007_02.txt: υπάρχουν ήδη αποτελέσματα· δεν γράφτηκε τίποτα για το 7\n"),
+            (["--summary", "7"], 0,
+             "B = 7: the fractions n/7, n = 1 to 6\n\nbase  period of 1/7          rotations  "
+             "terminating  mixed  cycles        periods (fractions)\n",
+             "B = 7: τα κλάσματα n/7, n = 1 έως 6\n\nβάση  περίοδος του 1/7       περιστροφές  "
+             "τερματιζόμενα  μεικτά  κύκλοι             περίοδοι (κλάσματα)\n"),
+        ]
+
+        def check(environment, greek):
+            for arguments, status, english, greek_text in cases:
+                done = self.periodos(environment, *arguments)
+                said = (done.stdout if status == 0 else done.stderr).decode()
+                self.assertEqual(done.returncode, status, arguments)
+                self.assertTrue(said.startswith(greek_text if greek else english),
+                                "%s said:\n%s" % (arguments, said))
+
+        self.for_each_locale(check)
+
+    def test_the_summary_columns_line_up_in_characters(self):
+        def check(environment, _):
+            done = self.periodos(environment, "--summary", "7", "941")
+            tables = done.stdout.decode().split("\nB = ")
+            self.assertEqual(len(tables), 2)
+            for table in tables:
+                rows = table.split("\n\n")[1].split("\n")
+                self.assertEqual(len(rows), 10)
+                self.assertEqual(len({self.column_edges(row) for row in rows}), 1,
+                                 "\n".join(rows))
+
+        self.for_each_locale(check)
+
+    @staticmethod
+    def column_edges(row):
+        """Where the columns of a row stand, in characters: the end of those whose texts are to
+        the right, the start of the others. Columns are two blanks or more apart."""
+        cells = [(m.start(), m.end()) for m in re.finditer(r"\S+(?: \S+)*", row)]
+        right = (0, 2, 3, 4)  # base, rotations, terminating, mixed
+        return tuple(end if i in right else start for i, (start, end) in enumerate(cells))
+
+    def test_the_interactive_run_is_the_same_under_every_locale(self):
+        # 6.6 is 7 read with a decimal point, 6 if the locale's decimal comma took over.
+        keys = "\n\n6.6\n" + "\n" * 9
+
+        def run(environment):
+            folder = tempfile.mkdtemp(dir=self.workdir)
+            done = self.periodos(environment, keys=keys, folder=folder)
+            self.assertEqual((done.returncode, done.stderr), (0, b""))
+            files = {}
+            for name in sorted(os.listdir(folder)):
+                with open(os.path.join(folder, name), "rb") as f:
+                    files[name] = f.read()
+            return done.stdout, files
+
+        transcript, files = run({"LC_ALL": "C"})
+        self.assertEqual(sorted(files), ["0007_%02d.txt" % base for base in range(2, 11)])
+        self.for_each_locale(lambda environment, _: self.assertEqual(run(environment),
+                                                                     (transcript, files)))
 
 
 if __name__ == "__main__":

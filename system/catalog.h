@@ -4,17 +4,29 @@
 
 #include <libintl.h>
 
+#include <string>
+
 namespace periodos {
 
 inline constexpr char kTextDomain[] = "periodos";
 
+// Takes the locale from the environment and opens the catalogs: those built beside the
+// program when it runs from its build tree, else the installed ones.
+void OpenCatalog();
+
+// Where the catalogs of the program in `program_folder` are: the `locale` folder beside it in
+// a build tree, else the installed folder, found from the program's own.
+std::string CatalogFolder(const std::string& program_folder);
+
 // `text` in the language of the locale.
-inline const char* _(const char* text) {
+[[gnu::format_arg(1)]] inline const char* _(const char* text) {
   return dgettext(kTextDomain, text);
 }
 
 // The form of `singular` or `plural` that goes with `count` in the language of the locale.
-inline const char* P_(const char* singular, const char* plural, unsigned long count) {
+[[gnu::format_arg(1), gnu::format_arg(2)]] inline const char* P_(const char* singular,
+                                                                 const char* plural,
+                                                                 unsigned long count) {
   return dngettext(kTextDomain, singular, plural, count);
 }
 
@@ -23,7 +35,7 @@ inline const char* P_(const char* singular, const char* plural, unsigned long co
 
 // `text` as `context` reads it, for a text too short to be told apart without one.
 #define C_(context, text) ::periodos::InContext(context "\004" text, text)
-inline const char* InContext(const char* id, const char* text) {
+[[gnu::format_arg(2)]] inline const char* InContext(const char* id, const char* text) {
   const char* translated = dgettext(kTextDomain, id);
   return translated == id ? text : translated;
 }

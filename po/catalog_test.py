@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""The message catalogs: the template current with the sources, every text translated, and the
+Greek well written.
+
+Usage: catalog_test.py BUILT_TEMPLATE [unittest arguments, e.g. Catalog.test_template_is_current]
+BUILT_TEMPLATE is the template that the build made afresh from the sources.
+"""
+
+import os
+import re
+import subprocess
+import sys
+import unicodedata
+import unittest
+
+BUILT_TEMPLATE = None
+PO = os.path.dirname(os.path.abspath(__file__))
+TEMPLATE = os.path.join(PO, "periodos.pot")
+LANGUAGES = ["el"]
+REFRESH = ("po/periodos.pot is not current with the sources: run `make pot`, which makes it "
+           "afresh and merges it into each po/LANGUAGE.po, then translate what it marks new or "
+           "fuzzy there")
+
+GREEK_LETTER = "[\u0370-\u03ff\u1f00-\u1fff]"
+TONOS = "άέήίόύώΐΰ"
+VOWELS = "αεηιουω" + TONOS + "ϊϋ"
+# Two vowels that are read as one, unless the first carries the stress or the second a
+# dialytika.
+DIPHTHONGS = ("αι", "ει", "οι", "υι", "ου", "αυ", "ευ", "ηυ")
+# Words whose two vowels are read as one syllable, written without a stress mark.
+ONE_SYLLABLE = {"για", "μια", "μιας", "πιο", "ποιο", "ποια"}
+# One-syllable words that carry a stress mark to be told apart from others.
+STRESSED_ONE_SYLLABLE = {"ή", "πού", "πώς"}
+
+
+def run(*command):
+    return subprocess.run(list(command), capture_output=True, text=True)
+
+
+def translations(path):
+    """Each translated text of a catalog, the header left out: (msgid, [msgstr...])."""
+    with open(path, encoding="utf-8") as catalog:
+        lines = catalog.read().split("\n")
+    entries, entry, field = [], None, None
+    for line in lines:
+        line = line.strip()
+        keyword = re.match(r"^(msgctxt|msgid|msgid_plural|msgstr(?:\[\d+\])?) (\".*\")$", line)
+        if keyword:
+            field = keyword.group(1)
+            if field in ("msgctxt", "msgid") and (entry is None or "msgstr" in entry):
+                entry = {}
+                entries.append(entry)
+            if field.startswith("msgstr"):
+                field = "msgstr"
+                entry.setdefault("msgstr", []).append("")
+            else:
+                entry[field] = ""
+            line = keyword.group(2)
+        if line.startswith('"') and entry is not None:
+            text = re.sub(r'\\(.)', lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)),
+                          line[1:-1])
+            if field == "msgstr":
+                entry["msgstr"][-1] += text
+            else:
+                entry[field] += text
+    return [(e["msgid"], e["msgstr"]) for e in entries if e.get("msgid")]
+
+
+def syllables(word):
+    """How many vowels or vowel pairs are read in `word`, in lower case."""
+    count, i = 0, 0
+    while i < len(word):
+        if word[i] not in VOWELS:
+            i += 1
+            continue
+        count += 1
+        pair = unicodedata.normalize("NFD", word[i:i + 2])
+        plain = "".join(c for c in pair if c != "\u0301")
+        i += 2 if plain in DIPHTHONGS and word[i] not in TONOS else 1
+    return count
+
+
+def faults_of_word(word):
+    """What is wrong with the writing of one Greek word, or ""."""
+    if "σ" in word[-1:] or "ς" in word[:-1]:
+        return "final sigma"
+    stresses = sum(c in TONOS for c in word.lower())
+    if len(word) > 1 and word == word.upper():
+        return "a stress mark in capitals" if stresses else ""
+    lower = word.lower()
+    if lower in ONE_SYLLABLE or lower in STRESSED_ONE_SYLLABLE:
+        return "" if stresses == (lower in STRESSED_ONE_SYLLABLE) else "stress mark"
+    wanted = 1 if syllables(lower) > 1 else 0
+    return "" if stresses == wanted else "%d stress marks for %d" % (stresses, wanted)
+
+
+class Catalog(unittest.TestCase):
+    def test_template_is_current(self):
+        # The same texts both ways: none added to the sources without it, none left behind.
+        for defined, used in ((TEMPLATE, BUILT_TEMPLATE), (BUILT_TEMPLATE, TEMPLATE)):
+            done = run("msgcmp", "--use-untranslated", defined, used)
+            self.assertEqual(done.returncode, 0, "%s\n%s" % (REFRESH, done.stderr))
+
+    def test_every_text_is_translated(self):
+        for language in LANGUAGES:
+            with self.subTest(language=language):
+                catalog = os.path.join(PO, language + ".po")
+                done = run("msgfmt", "--check", "--statistics", "-o", os.devnull, catalog)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertRegex(done.stderr, r"^\d+ translated messages?\.\n$")
+                done = run("msgcmp", catalog, TEMPLATE)
+                self.assertEqual(done.returncode, 0, "%s\n%s" % (REFRESH, done.stderr))
+
+    def test_the_greek_is_well_written(self):
+        for msgid, texts in translations(os.path.join(PO, "el.po")):
+            for text in texts:
+                with self.subTest(msgid=msgid[:40], text=text[:40]):
+                    self.assertTrue(unicodedata.is_normalized("NFC", text), "not precomposed")
+                    # In Greek ";" is the question mark; the pause between clauses is "·".
+                    self.assertNotIn(";", text)
+                    for line in text.split("\n"):
+                        self.assertLessEqual(len(line), 79, line)
+                    for word in re.findall(r"\w+", text):
+                        greek = re.findall(GREEK_LETTER, word)
+                        self.assertIn(len(greek), (0, len(word)), "Latin letters in " + word)
+                        if greek:
+                            self.assertEqual(faults_of_word(word), "", word)
+
+    def test_the_check_of_the_greek_finds_faults(self):
+        for word, fault in [("κλάσμα", ""), ("περίοδος", ""), ("είναι", ""), ("ΕΠΙΛΟΓΗ", ""),
+                            ("για", ""), ("ή", ""), ("του", ""), ("ψηφίων", ""), ("Χρήση", ""),
+                            ("περιοδος", "0 stress marks for 1"), ("κλασμα", "0 stress marks for 1"),
+                            ("περίοδοσ", "final sigma"), ("ςε", "final sigma"),
+                            ("τού", "1 stress marks for 0"), ("ΕΠΙΛΟΓΉ", "a stress mark in capitals"),
+                            ("κλάσμά", "2 stress marks for 1")]:
+            self.assertEqual(faults_of_word(word), fault, word)
+
+
+if __name__ == "__main__":
+    BUILT_TEMPLATE = os.path.abspath(sys.argv.pop(1))
+    unittest.main()
