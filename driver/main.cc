@@ -16,6 +16,7 @@
 #include "console/transcript.h"
 #include "driver/batch.h"
 #include "driver/ending.h"
+#include "driver/explain.h"
 #include "driver/greek_texts.h"
 #include "driver/options.h"
 #include "driver/run.h"
@@ -112,9 +113,9 @@ Ending Batch(const std::vector<int>& denominators) {
   return RunBatch(denominators, {files, interrupts, status}, *expander);
 }
 
-Ending Summary(const std::vector<int>& denominators) {
+Ending Summary(const Options& options) {
   SignalInterrupts interrupts;
-  return RunSummary(denominators, interrupts, STDOUT_FILENO);
+  return RunSummary(options.denominators, options.bases, interrupts, STDOUT_FILENO);
 }
 
 Ending UsageError(const std::string& message) {
@@ -140,7 +141,9 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
     case Mode::kBatch:
       return Batch(options.denominators);
     case Mode::kSummary:
-      return Summary(options.denominators);
+      return Summary(options);
+    case Mode::kExplain:
+      return RunExplain(options.explained, options.bases, STDOUT_FILENO);
     default:
       return Interactive(output_closed, options.greek);
   }

@@ -474,7 +474,13 @@ class Hostile(unittest.TestCase):
             return f.read()
 
     def test_out_of_memory_is_reported(self):
-        done = self.run_shell("ulimit -v 6000; exec $P", "\n\n9967\n")
+        # The least memory that the program starts in moves as the program grows: the limit is
+        # raised from below until the screens show, and just above that the work for 9967 finds
+        # no memory.
+        for limit in range(5000, 12000, 16):
+            done = self.run_shell("ulimit -v %d; exec $P" % limit, "\n\n9967\n")
+            if done.stdout:
+                break
         self.assertEqual(done.returncode, 1, done.stderr)
         self.assertTrue(done.stdout.decode().endswith("Error 7  at pgm-ctr: 401\n"))
 
@@ -602,6 +608,37 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(done.returncode, 0)
         self.assertIn("\n  10  6: 142857                      5            0      0  1 of 6",
                       done.stdout.decode())
+        self.assertEqual(self.files(), [])
+
+    def test_explain(self):
+        for arguments, last in [(["--explain", "3/7"], "3/7 = 0.(428571)"),
+                                (["-e", "1/12"], "1/12 = 0.08(3)"),
+                                (["-e", "1/4"], "1/4 = 0.25"),
+                                (["-e", "2/4", "-b", "2"], "2/4 = 0.1"),
+                                (["-e1/2", "-b", "10,2"], "1/2 = 0.1"),
+                                (["--explain=6/9999"], "6/9999 = 0.(0006)")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual((done.returncode, done.stderr), (0, b""))
+                self.assertEqual(done.stdout.decode().splitlines()[-1], last)
+        done = self.periodos("-e", "3/7")
+        self.assertIn("\n   6          1    10      1              3\n"
+                      "Step 6 leaves the remainder 3, which step 1 started from: "
+                      "the digits repeat from step 1.\n", done.stdout.decode())
+        fraction = "' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"
+        base = "' is not a base from 2 to 10, nor a list of them such as 2,6,10"
+        for arguments, message in [(["-e", "3/0"], "'3/0" + fraction),
+                                   (["-e", "7/3"], "'7/3" + fraction),
+                                   (["--explain", "x/7"], "'x/7" + fraction),
+                                   (["-e", "3/7", "-b", "1"], "'1" + base),
+                                   (["-e", "3/7", "--base=11"], "'11" + base),
+                                   (["-e", "3/7", "7"],
+                                    "--explain takes its fraction and no denominators")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual((done.returncode, done.stdout), (64, b""))
+                self.assertEqual(done.stderr.decode(),
+                                 "periodos: %s\nTry 'periodos --help'.\n" % message)
         self.assertEqual(self.files(), [])
 
 

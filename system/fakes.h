@@ -70,6 +70,23 @@ class FakeDisk : public Disk {
   int next_handle_ = 3;
 };
 
+// A pipe that the code under test writes into, read once it is done: at most what the pipe
+// holds (64 KiB) before the reading.
+class OutputPipe {
+ public:
+  OutputPipe();
+  ~OutputPipe();
+  OutputPipe(const OutputPipe&) = delete;
+  OutputPipe& operator=(const OutputPipe&) = delete;
+  // The end to write into.
+  int fd() const { return fds_[1]; }
+  // Closes the end to write into, and reads all that came.
+  std::string Text();
+
+ private:
+  int fds_[2] = {-1, -1};
+};
+
 // A pseudo-terminal pair for tests of terminal modes; not the controlling terminal.
 struct Pty {
   Pty();
