@@ -518,12 +518,16 @@ class Hostile(unittest.TestCase):
                 program.stdin.close()
 
     def test_a_screen_that_cannot_be_written_says_so(self):
-        for command, reason in [("exec $P >&-", "Bad file descriptor"),
-                                ("exec $P > /dev/full", "No space left on device"),
-                                ("$P | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}",
-                                 "Broken pipe")]:
+        # The transcript of 941 outgrows what a pipe holds, so the program is still writing when
+        # its reader goes away.
+        keys_941 = "\n\n941\n" + "\n" * 9
+        for command, reason, keys in [("exec $P >&-", "Bad file descriptor", self.KEYS_7),
+                                      ("exec $P > /dev/full", "No space left on device",
+                                       self.KEYS_7),
+                                      ("$P | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}",
+                                       "Broken pipe", keys_941)]:
             with self.subTest(command=command):
-                done = self.run_shell(command, self.KEYS_7)
+                done = self.run_shell(command, keys)
                 self.assertEqual(done.returncode, 1)
                 self.assertEqual(done.stderr.decode(),
                                  "periodos: cannot write the screen: %s\n" % reason)
