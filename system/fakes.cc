@@ -124,4 +124,18 @@ int FakeDisk::Close(int handle) {
   return 0;
 }
 
+int FakeDisk::Rename(const std::string& from, const std::string& to) {
+  if (auto it = rename_errors.find(from); it != rename_errors.end()) return it->second;
+  auto node = files.extract(from);
+  if (node.empty()) return ENOENT;
+  files.erase(to);
+  node.key() = to;
+  files.insert(std::move(node));
+  return 0;
+}
+
+int FakeDisk::Remove(const std::string& name) {
+  return files.erase(name) ? 0 : ENOENT;
+}
+
 }  // namespace periodos

@@ -31,6 +31,11 @@ enum Site {
   kSiteMoveCursor = 201,
   kSiteRepeatChar = 202,
   kSitePause = 203,
+  // A file written whole in the place of the old one (a lesson page).
+  kSiteReplaceCreate = 501,  // creating it under its temporary name
+  kSiteReplaceWrite = 502,   // writing it
+  kSiteReplaceClose = 503,   // closing it
+  kSiteReplaceRename = 504,  // giving it its own name in place of the old file
   // Drawing the screen on the terminal or writing the transcript.
   kSiteDisplay = 301,
   // Writing the text of a mode without screens to standard output (told in words instead).
