@@ -18,6 +18,7 @@
 #include "driver/ending.h"
 #include "driver/explain.h"
 #include "driver/greek_texts.h"
+#include "driver/lesson.h"
 #include "driver/options.h"
 #include "driver/run.h"
 #include "driver/summary.h"
@@ -113,6 +114,16 @@ Ending Batch(const std::vector<int>& denominators) {
   return RunBatch(denominators, {files, interrupts, status}, *expander);
 }
 
+Ending Lesson(const Options& options) {
+  SignalInterrupts interrupts;
+  RealClock clock(interrupts);
+  RealDisk disk;
+  Files files(disk, interrupts);
+  StatusLine status(STDERR_FILENO, isatty(STDERR_FILENO), clock);
+  auto expander = std::make_unique<Expander>();
+  return RunLesson(options.denominators, options.bases, {files, interrupts, status}, *expander);
+}
+
 Ending Summary(const Options& options) {
   SignalInterrupts interrupts;
   return RunSummary(options.denominators, options.bases, interrupts, STDOUT_FILENO);
@@ -142,6 +153,8 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
       return Batch(options.denominators);
     case Mode::kSummary:
       return Summary(options);
+    case Mode::kLesson:
+      return Lesson(options);
     case Mode::kExplain:
       return RunExplain(options.explained, options.bases, STDOUT_FILENO);
     default:

@@ -18,8 +18,8 @@ struct LongOption {
 
 constexpr LongOption kLongOptions[] = {
     {"help", 'h', false},    {"version", 'V', false},      {"directory", 'C', true},
-    {"summary", 's', false}, {"greek", 'g', false, false}, {"explain", 'e', true},
-    {"base", 'b', true},
+    {"summary", 's', false}, {"greek", 'g', false, false}, {"lesson", 'l', false},
+    {"explain", 'e', true},  {"base", 'b', true},
 };
 
 // The option of the short form `letter`, or null.
@@ -88,16 +88,18 @@ class Parser {
   Mode ChosenMode() {
     Options& options = result_.options;
     bool none = options.denominators.empty();
-    if (summary_ + explain_ > 1) Error("--summary and --explain go alone");
+    if (summary_ + lesson_ + explain_ > 1) Error("--summary, --lesson and --explain go alone");
     if (summary_ && none) Error("--summary needs at least one denominator");
+    if (lesson_ && none) Error("--lesson needs at least one denominator");
     if (explain_ && !none) Error("--explain takes its fraction and no denominators");
-    if (!options.bases.empty() && !summary_ && !explain_) {
-      Error("--base goes with --summary or --explain; result files have all nine bases");
+    if (!options.bases.empty() && !summary_ && !lesson_ && !explain_) {
+      Error("--base goes with --summary, --lesson or --explain; result files have all nine bases");
     }
     if (options.bases.empty()) options.bases = explain_ ? std::vector<int>{10} : AllBases();
     if (help_) return Mode::kHelp;
     if (version_) return Mode::kVersion;
     if (summary_) return Mode::kSummary;
+    if (lesson_) return Mode::kLesson;
     if (explain_) return Mode::kExplain;
     return none ? Mode::kInteractive : Mode::kBatch;
   }
@@ -178,6 +180,9 @@ class Parser {
       case 'g':
         options.greek = true;
         break;
+      case 'l':
+        lesson_ = true;
+        break;
       case 'e':
         explain_ = true;
         options.explained = FractionOf(value);
@@ -209,6 +214,7 @@ class Parser {
   bool help_ = false;
   bool version_ = false;
   bool summary_ = false;
+  bool lesson_ = false;
   bool explain_ = false;
   ParsedCommandLine result_;
 };
@@ -233,10 +239,13 @@ std::string UsageText() {
          "  -C, --directory=DIR  read and write the result files in DIR\n"
          "  -s, --summary        print a table of the periods of each denominator\n"
          "                       instead of writing files\n"
+         "  -l, --lesson         write a lesson page for each denominator instead\n"
+         "                       (0007.html for 7), with the long division of 1/B\n"
+         "                       step by step, the wheel of remainders and every n/B\n"
          "  -e, --explain=N/B    show the long division of N/B step by step\n"
          "                       (B from 2 to 9999)\n"
-         "  -b, --base=BASES     the base (10) or bases (2,6,10) of --explain and\n"
-         "                       --summary; all nine unless given, 10 for --explain\n"
+         "  -b, --base=BASES     the base (10) or bases (2,6,10) of --explain, --lesson\n"
+         "                       and --summary; all nine unless given, 10 for --explain\n"
          "      --greek          show the screens in Greek script\n"
          "  -h, --help           show this help and exit\n"
          "  -V, --version        show the version and exit\n"

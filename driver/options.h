@@ -13,6 +13,7 @@ enum class Mode {
   kInteractive,  // the screens, which ask for the denominator
   kBatch,        // the result files of the denominators given
   kSummary,      // a table of the periods of the denominators given, on standard output
+  kLesson,       // a lesson page for each denominator given
   kExplain,      // the long division of one fraction, step by step, on standard output
   kHelp,         // the usage text
   kVersion,      // the version
@@ -22,8 +23,8 @@ struct Options {
   Mode mode = Mode::kInteractive;
   bool greek = false;             // the screens in Greek script
   std::string directory;          // where the result files are read and written; "" for here
-  std::vector<int> denominators;  // of a batch run or a summary
-  std::vector<int> bases;         // of a summary or an explanation
+  std::vector<int> denominators;  // of a batch run, a summary or lesson pages
+  std::vector<int> bases;         // of a summary, lesson pages or an explanation
   Fraction explained;             // the fraction of an explanation
 };
 

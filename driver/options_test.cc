@@ -58,6 +58,10 @@ TEST(OptionsTest, ModesAndTheirBases) {
     std::vector<int> bases;
     Fraction explained;
   } cases[] = {
+      {{"--lesson", "7", "12"}, Mode::kLesson, {7, 12}, all, {}},
+      {{"-l", "-C", "lesson", "9967"}, Mode::kLesson, {9967}, all, {}},
+      {{"-lb", "2,6,10", "7"}, Mode::kLesson, {7}, {2, 6, 10}, {}},
+      {{"--les", "--base=10", "7"}, Mode::kLesson, {7}, {10}, {}},
       {{"-e", "3/7"}, Mode::kExplain, {}, {10}, {3, 7}},
       {{"--explain=1/12"}, Mode::kExplain, {}, {10}, {1, 12}},
       {{"--explain", "2/4", "-b", "2"}, Mode::kExplain, {}, {2}, {2, 4}},
@@ -102,11 +106,16 @@ TEST(OptionsTest, Errors) {
       {{"-g"}, "invalid option -- 'g'"},
       {{"--greek=yes"}, "option '--greek' doesn't allow an argument"},
       {{"7", "x", "-y"}, "'x' is not a denominator from 3 to 9999"},  // the first fault
+      {{"-l"}, "--lesson needs at least one denominator"},
+      {{"-l", "2"}, "'2' is not a denominator from 3 to 9999"},
       {{"-e"}, "option requires an argument -- 'e'"},
       {{"-e", "3/7", "7"}, "--explain takes its fraction and no denominators"},
+      {{"-e", "3/7", "-l", "7"}, "--summary, --lesson and --explain go alone"},
+      {{"-s", "-l", "7"}, "--summary, --lesson and --explain go alone"},
       {{"-b", "2", "7"},
-       "--base goes with --summary or --explain; result files have all nine bases"},
-      {{"-b", "2"}, "--base goes with --summary or --explain; result files have all nine bases"},
+       "--base goes with --summary, --lesson or --explain; result files have all nine bases"},
+      {{"-b", "2"},
+       "--base goes with --summary, --lesson or --explain; result files have all nine bases"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << c.arguments[0];
@@ -133,7 +142,7 @@ TEST(OptionsTest, UsageNamesEveryOption) {
   std::string usage = UsageText();
   for (const char* option :
        {"-C, --directory=DIR", "-s, --summary", "-h, --help", "-V, --version", "--greek",
-        "[DENOMINATOR]...", "64", "-e, --explain=N/B", "-b, --base=BASES"}) {
+        "[DENOMINATOR]...", "64", "-l, --lesson", "-e, --explain=N/B", "-b, --base=BASES"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -6,6 +6,7 @@ Usage: periodos_e2e.py PATH_TO_PERIODOS [unittest arguments, e.g. E2E.test_small
 """
 
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -613,6 +614,42 @@ class CommandLine(unittest.TestCase):
         self.assertIn("\n  10  6: 142857                      5            0      0  1 of 6",
                       done.stdout.decode())
         self.assertEqual(self.files(), [])
+
+    def test_lesson(self):
+        folder = os.path.join(self.workdir, "lesson")
+        os.mkdir(folder)
+        with open(os.path.join(folder, "0007.html"), "w") as f:
+            f.write("an old page")
+        done = self.periodos("--lesson", "-C", "lesson", "7", "12", "9967")
+        self.assertEqual(done.returncode, 0)
+        self.assertEqual(done.stderr.decode(), "periodos: 7: 0007.html\nperiodos: 12: 0012.html\n"
+                         "periodos: 9967: 9967.html\n")
+        self.assertEqual(self.files("lesson"), ["0007.html", "0012.html", "9967.html"])
+        with open(os.path.join(folder, "0007.html"), encoding="utf-8") as f:
+            page = f.read()
+        self.assertTrue(page.startswith("<!DOCTYPE html>\n<html lang=\"en\""))
+        self.assertIn('data-base="10" data-preperiod="0" data-period="6"', page)
+        self.assertLessEqual(os.path.getsize(os.path.join(folder, "9967.html")), 4 << 20)
+        done = self.periodos("-l", "-b", "2,6", "13")
+        self.assertEqual(done.returncode, 0)
+        with open(os.path.join(self.workdir, "0013.html"), encoding="utf-8") as f:
+            self.assertEqual(re.findall(r'data-base="(\d+)"', f.read()), ["2", "6"])
+        os.mkdir(os.path.join(self.workdir, "0014.html"))
+        done = self.periodos("-l", "14")
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.decode(),
+                         "periodos: 0014.html: Is a directory (Error 75 at pgm-ctr: 504)\n")
+        self.assertEqual(self.files(), ["0013.html", "0014.html", "lesson"])  # no ".part" left
+        for arguments, message in [(["-l"], "--lesson needs at least one denominator"),
+                                   (["-l", "2"], "'2' is not a denominator from 3 to 9999"),
+                                   (["-l", "-b", "11", "7"],
+                                    "'11' is not a base from 2 to 10, nor a list of them such as "
+                                    "2,6,10")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual(done.returncode, 64)
+                self.assertEqual(done.stderr.decode(),
+                                 "periodos: %s\nTry 'periodos --help'.\n" % message)
 
     def test_explain(self):
         for arguments, last in [(["--explain", "3/7"], "3/7 = 0.(428571)"),

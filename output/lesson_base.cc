@@ -54,6 +54,12 @@ void LessonCollector::KeepRow(int numerator, const Expansion& fraction,
   lesson_.fractions.push_back(std::move(row));
 }
 
+BaseLesson StudyBase(Expander& expander, Interrupts& interrupts, int denominator, int base) {
+  LessonCollector collector(denominator, base);
+  NumeratorLoop(expander, interrupts, denominator, base, {&collector});
+  return collector.Lesson();
+}
+
 void LessonCollector::KeepCycle(int numerator) {
   DivideLiterally(*division_, numerator, lesson_.denominator, lesson_.base);
   RemainderCycle cycle(division_->steps.begin(), division_->steps.end());

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/expansion.h"
 #include "engine/literal_division.h"
 #include "engine/number_theory.h"
 #include "engine/numerator_loop.h"
+#include "system/interrupts.h"
 
 namespace periodos {
 
@@ -69,5 +71,8 @@ class LessonCollector : public FractionSink {
   std::unique_ptr<LiteralDivision> division_ = std::make_unique<LiteralDivision>();
   std::vector<bool> on_a_cycle_;  // per remainder: a cycle kept already holds it
 };
+
+// What the page shows of one base: the walk over its fractions, told to a LessonCollector.
+BaseLesson StudyBase(Expander& expander, Interrupts& interrupts, int denominator, int base);
 
 }  // namespace periodos

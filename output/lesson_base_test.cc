@@ -5,18 +5,10 @@
 #include <memory>
 #include <set>
 
-#include "system/fakes.h"
+#include "output/lesson_fixtures.h"
 
 namespace periodos {
 namespace {
-
-BaseLesson Collect(int denominator, int base) {
-  auto expander = std::make_unique<Expander>();
-  FakeInterrupts interrupts;
-  LessonCollector collector(denominator, base);
-  NumeratorLoop(*expander, interrupts, denominator, base, {&collector});
-  return collector.Lesson();
-}
 
 // The rows, the division of 1/B and the cycles against the long division of each fraction.
 TEST(LessonCollectorTest, AgreesWithTheLongDivision) {
@@ -24,7 +16,7 @@ TEST(LessonCollectorTest, AgreesWithTheLongDivision) {
   auto first = std::make_unique<LiteralDivision>();
   for (int denominator : {3, 4, 6, 7, 12, 13, 14, 28, 41, 97, 120, 243, 941}) {
     for (int base = 2; base <= 10; ++base) {
-      BaseLesson lesson = Collect(denominator, base);
+      BaseLesson lesson = LessonFor(denominator, base);
       std::string name = std::to_string(denominator) + " base " + std::to_string(base);
       DivideLiterally(*first, 1, denominator, base);
       std::span<const DivisionStep> hand = HandSteps(*first);
@@ -82,7 +74,7 @@ TEST(LessonCollectorTest, AgreesWithTheLongDivision) {
 }
 
 TEST(LessonCollectorTest, KeepsFewRowsAndDigitsOfALargeDenominator) {
-  BaseLesson lesson = Collect(9967, 10);
+  BaseLesson lesson = LessonFor(9967, 10);
   auto division = std::make_unique<LiteralDivision>();
   DivideLiterally(*division, 1, 9967, 10);
   EXPECT_EQ(lesson.steps.size(), 9966u);
