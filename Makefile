@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 PROGRAM_PACKAGES := g++ cmake make
 PACKAGES := $(PROGRAM_PACKAGES) python3 tmux dash time groff dpkg-dev libgtest-dev libgmock-dev \
-	libbenchmark-dev
+	libbenchmark-dev chromium chromium-driver python3-selenium poppler-utils
 CLANG_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TARGETS := input_line keys line_editor screen frame_renderer run
@@ -58,15 +58,15 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The unit tests built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the
-# first report. The end-to-end and install checks stay out: they test the program and its
-# packaging, not the sanitizers.
+# first report. The end-to-end, browser and install checks stay out: they test the program, its
+# page and its packaging, not the sanitizers.
 test-sanitizers: deps-clang
 	@cmake -S . -B build-sanitizers -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPERIODOS_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitizers -j $(JOBS) --target periodos_tests
 	cd build-sanitizers && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) -E '^(e2e|install)[.]'
+	  ctest --output-on-failure -j $(JOBS) -E '^(e2e|browser|install)[.]'
 
 # Each fuzz target for FUZZ_SECONDS, from the seeds in fuzz/corpus/ (what it finds stays in
 # build-fuzz/corpus/).
