@@ -83,10 +83,13 @@ fuzz: deps-clang
 	  tail -1 build-fuzz/$$target.log; \
 	done
 
-# The engine benchmark, then whole runs for B = 9967 against the floor of their write calls.
+# The engine and lesson page benchmark, whole runs for B = 9967 against the floor of their write
+# calls, and the load of its lesson page in Chromium (through Debian's Selenium, which serves the
+# system's own interpreter).
 bench: build
 	$(BUILD_DIR)/periodos_bench
 	python3 bench/whole_run.py 9967
+	/usr/bin/python3 bench/lesson_load.py 9967
 
 clean:
 	rm -rf $(BUILD_DIR) $(PROGRAM_BUILD_DIR) build-sanitizers build-fuzz

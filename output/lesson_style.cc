@@ -66,6 +66,7 @@ svg.wheel { width: 100%; max-width: 30rem; height: auto; }
 .wheel .digit { font-weight: bold; }
 .wheel .remainder { fill: var(--accent); font-weight: bold; }
 .wheel .position { fill: var(--soft); font-size: 75%; }
+.wheel .pointer { fill: var(--mark); }
 .wheel .centre { font-size: 200%; font-weight: bold; paint-order: stroke; stroke: var(--paper);
   stroke-width: 8px; }
 .wheel-list { font-size: .9rem; }
@@ -160,17 +161,25 @@ const char kLessonScript[] = R"js(
     show(section, shown(section) + move, true);
   });
 
-  // The wheel too long to label tells the position under the pointer, read from the steps.
+  // The wheel too long to label tells the position under the pointer, read from the steps, and
+  // marks it on the ring.
   function probe(section, wheel) {
     var out = section.querySelector(".probe");
     var count = +wheel.getAttribute("data-count");
     var offset = +section.getAttribute("data-preperiod");
+    var ring = wheel.querySelector(".ring");
+    var mark = wheel.querySelector(".pointer");
     wheel.addEventListener("mousemove", function (event) {
       var box = wheel.getBoundingClientRect();
       var x = event.clientX - box.left - box.width / 2;
       var y = event.clientY - box.top - box.height / 2;
       var turn = (Math.atan2(y, x) / (2 * Math.PI) + 1.25) % 1;
       var k = Math.round(turn * count) % count;
+      var angle = 2 * Math.PI * k / count - Math.PI / 2;
+      var r = +ring.getAttribute("r");
+      mark.setAttribute("cx", +ring.getAttribute("cx") + r * Math.cos(angle));
+      mark.setAttribute("cy", +ring.getAttribute("cy") + r * Math.sin(angle));
+      mark.removeAttribute("visibility");
       var cells = steps(section)[offset + k].cells;
       out.textContent = out.getAttribute("data-text").replace("%1$d", k + 1)
           .replace("%2$d", cells[0].textContent).replace("%3$d", cells[2].textContent);

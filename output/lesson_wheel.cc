@@ -107,6 +107,7 @@ std::string WheelSvg(std::span<const DivisionStep> cycle, int denominator, const
     }
   }
   for (int k = 0; k < count; k += stride) html += Node(cycle, denominator, look, k, ring, dot);
+  if (look.probe) html += "<circle class=\"pointer\" r=\"9\" visibility=\"hidden\"/>\n";
   return html + "<text class=\"centre\" x=\"" + Number(look.size / 2.0) + "\" y=\"" +
          Number(look.size / 2.0) + "\">" + Fraction(cycle[0].remainder, denominator) +
          "</text>\n</svg>\n";
@@ -175,11 +176,11 @@ std::string Sums(const BaseLesson& lesson) {
       pairs += (k ? ", " : "") + std::to_string(wheel[k].remainder) + " + " +
                std::to_string(wheel[k + half].remainder);
     }
-    if (half > size_t(kPairsShown)) pairs += ", …";
-    html += "<p class=\"sum\">" +
-            Html(_("Remainders opposite each other on the wheel add up to %1$d: %2$s."),
-                 {lesson.denominator, pairs}) +
-            "</p>\n";
+    const char* text =
+        half > size_t(kPairsShown)
+            ? _("Remainders opposite each other on the wheel add up to %1$d: %2$s, and so on.")
+            : _("Remainders opposite each other on the wheel add up to %1$d: %2$s.");
+    html += "<p class=\"sum\">" + Html(text, {lesson.denominator, pairs}) + "</p>\n";
   }
   return html;
 }

@@ -48,7 +48,9 @@ TEST(LessonWheelTest, ALongWheelThinsItsLabelsAndTellsThePositionUnderThePointer
             std::string::npos);
   EXPECT_NE(html.find("position k being step k."), std::string::npos);
   // 9966 = 2 * 4983: the opposite remainders add up to 9967, and the halves to nines.
-  EXPECT_NE(html.find("add up to 9967: 1 + 9966, 10 + 9957, 100 + 9867"), std::string::npos);
+  EXPECT_NE(html.find("add up to 9967: 1 + 9966, 10 + 9957, 100 + 9867, 1000 + 8967, 33 + 9934, "
+                      "330 + 9637, and so on.</p>"),
+            std::string::npos);
   EXPECT_NE(html.find("The two halves of the period, 4983 digits each, add up digit by digit to "
                       "9"),
             std::string::npos);
