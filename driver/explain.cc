@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "system/catalog.h"
+#include "system/formatted.h"
 #include "system/write_all.h"
 
 namespace periodos {
@@ -23,8 +25,8 @@ Ending RunExplain(Fraction fraction, const std::vector<int>& bases, int fd) {
   };
   auto failed = [](const FatalError& error) {
     std::string words = error.site == kSiteMemory ? FailureInWords(error)
-                                                  : std::string("cannot write the explanation: ") +
-                                                        std::strerror(error.system_error);
+                                                  : Formatted(_("cannot write the explanation: %s"),
+                                                              std::strerror(error.system_error));
     return Ending(Ending::kFailed, 0, Said(words));
   };
   return RunToEnding(explain, failed);

@@ -4,11 +4,14 @@
 
 #include "output/lesson_base.h"
 #include "output/lesson_page.h"
+#include "system/catalog.h"
+#include "system/formatted.h"
 
 namespace periodos {
 
 Ending RunLesson(const std::vector<int>& denominators, const std::vector<int>& bases,
                  const LessonDevices& devices, Expander& expander) {
+  TextsInUtf8();        // the page says it is UTF-8
   std::string current;  // the page at work
   auto write = [&] {
     for (int denominator : denominators) {
@@ -27,7 +30,9 @@ Ending RunLesson(const std::vector<int>& denominators, const std::vector<int>& b
     return Ending(Ending::kFailed);
   };
   Ending ending = RunToEnding(write, failed);
-  if (ending.signal) devices.status.Say("periodos: stopped; " + current + " was not written");
+  if (ending.signal) {
+    devices.status.Say("periodos: " + Formatted(_("stopped; %s was not written"), current.c_str()));
+  }
   return ending;
 }
 

@@ -4,6 +4,8 @@
 
 #include "driver/entry.h"
 #include "output/result_file.h"
+#include "system/catalog.h"
+#include "system/formatted.h"
 
 namespace periodos {
 
@@ -88,12 +90,14 @@ class Parser {
   Mode ChosenMode() {
     Options& options = result_.options;
     bool none = options.denominators.empty();
-    if (summary_ + lesson_ + explain_ > 1) Error("--summary, --lesson and --explain go alone");
+    if (summary_ + lesson_ + explain_ > 1) Error(_("--summary, --lesson and --explain go alone"));
     if (summary_ && none) Error("--summary needs at least one denominator");
-    if (lesson_ && none) Error("--lesson needs at least one denominator");
-    if (explain_ && !none) Error("--explain takes its fraction and no denominators");
+    if (lesson_ && none) Error(_("--lesson needs at least one denominator"));
+    if (explain_ && !none) Error(_("--explain takes its fraction and no denominators"));
     if (!options.bases.empty() && !summary_ && !lesson_ && !explain_) {
-      Error("--base goes with --summary, --lesson or --explain; result files have all nine bases");
+      Error(
+          _("--base goes with --summary, --lesson or --explain; result files have all nine "
+            "bases"));
     }
     if (options.bases.empty()) options.bases = explain_ ? std::vector<int>{10} : AllBases();
     if (help_) return Mode::kHelp;
@@ -187,14 +191,16 @@ class Parser {
         explain_ = true;
         options.explained = FractionOf(value);
         if (!options.explained.denominator) {
-          Error("'" + value +
-                "' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1");
+          Error(
+              Formatted(_("'%s' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"),
+                        value.c_str()));
         }
         break;
       case 'b':
         options.bases = BasesOf(value);
         if (options.bases.empty()) {
-          Error("'" + value + "' is not a base from 2 to 10, nor a list of them such as 2,6,10");
+          Error(Formatted(_("'%s' is not a base from 2 to 10, nor a list of them such as 2,6,10"),
+                          value.c_str()));
         }
         break;
       case 'C':

@@ -519,14 +519,13 @@ class Hostile(unittest.TestCase):
                 program.stdin.close()
 
     def test_a_screen_that_cannot_be_written_says_so(self):
-        # The transcript of 941 outgrows what a pipe holds, so the program is still writing when
-        # its reader goes away.
+        # The transcript of 941 outgrows what a pipe holds, so the program is still writing it
+        # when the reader goes away; that of 7 may be in the pipe already.
         keys_941 = "\n\n941\n" + "\n" * 9
-        for command, reason, keys in [("exec $P >&-", "Bad file descriptor", self.KEYS_7),
-                                      ("exec $P > /dev/full", "No space left on device",
-                                       self.KEYS_7),
-                                      ("$P | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}",
-                                       "Broken pipe", keys_941)]:
+        for command, keys, reason in [
+                ("exec $P >&-", self.KEYS_7, "Bad file descriptor"),
+                ("exec $P > /dev/full", self.KEYS_7, "No space left on device"),
+                ("$P | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}", keys_941, "Broken pipe")]:
             with self.subTest(command=command):
                 done = self.run_shell(command, keys)
                 self.assertEqual(done.returncode, 1)
@@ -663,7 +662,7 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual((done.returncode, done.stderr), (0, b""))
                 self.assertEqual(done.stdout.decode().splitlines()[-1], last)
         done = self.periodos("-e", "3/7")
-        self.assertIn("\n   6          1    10      1              3\n"
+        self.assertIn("\n   6          1        10      1              3\n"
                       "Step 6 leaves the remainder 3, which step 1 started from: "
                       "the digits repeat from step 1.\n", done.stdout.decode())
         fraction = "' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"

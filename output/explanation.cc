@@ -4,9 +4,10 @@
 #include <array>
 #include <vector>
 
-#include "output/fill.h"
 #include "output/notation.h"
 #include "system/catalog.h"
+#include "system/formatted.h"
+#include "system/text_width.h"
 
 namespace periodos {
 
@@ -15,21 +16,17 @@ namespace {
 constexpr size_t kColumns = 5;
 using Row = std::array<std::string, kColumns>;
 
-// The columns that `text` takes on a terminal: its characters, each one column wide.
-size_t Width(const std::string& text) {
-  return std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; });
-}
-
-// The rows right-aligned in columns two spaces apart.
+// The rows right-aligned in columns two spaces apart, each as wide as its widest text in
+// characters: a heading in Greek takes twice as many bytes as letters.
 std::string Table(const std::vector<Row>& rows) {
   std::array<size_t, kColumns> widths{};
   for (const Row& row : rows) {
-    for (size_t i = 0; i < kColumns; ++i) widths[i] = std::max(widths[i], Width(row[i]));
+    for (size_t i = 0; i < kColumns; ++i) widths[i] = std::max(widths[i], TextWidth(row[i]));
   }
   std::string text;
   for (const Row& row : rows) {
     for (size_t i = 0; i < kColumns; ++i) {
-      text += std::string(widths[i] - Width(row[i]) + (i ? 2 : 0), ' ') + row[i];
+      text += std::string(widths[i] - TextWidth(row[i]) + (i ? 2 : 0), ' ') + row[i];
     }
     text += "\n";
   }
@@ -38,7 +35,7 @@ std::string Table(const std::vector<Row>& rows) {
 
 std::string StepsTable(int base, std::span<const DivisionStep> steps) {
   std::vector<Row> rows = {
-      {_("step"), _("remainder"), Fill(_("× %d"), {base}), _("digit"), _("new remainder")}};
+      {_("step"), _("remainder"), Formatted(_("times %d"), base), _("digit"), _("new remainder")}};
   int number = 0;
   for (const DivisionStep& step : steps) {
     rows.push_back({std::to_string(++number), std::to_string(step.remainder),
@@ -53,22 +50,23 @@ std::string WhereItStops(const std::string& name, const LiteralDivision& divisio
   int last = static_cast<int>(HandSteps(division).size());
   int before = division.DigitsBeforePeriod();
   if (division.remainder == 0) {
-    return Fill(_("Step %d leaves the remainder 0: the division ends."), {last}) + "\n" +
-           Fill(P_("%1$s terminates after %2$d digit: it has no period.",
-                   "%1$s terminates after %2$d digits: it has no period.", before),
-                {name, before}) +
+    return Formatted(_("Step %d leaves the remainder 0: the division ends."), last) + "\n" +
+           Formatted(P_("%1$s terminates after %2$d digit: it has no period.",
+                        "%1$s terminates after %2$d digits: it has no period.", before),
+                     name.c_str(), before) +
            "\n";
   }
   int period = division.PeriodLength();
   std::string text =
-      Fill(_("Step %1$d leaves the remainder %2$d, which step %3$d started from: the digits "
-             "repeat from step %3$d."),
-           {last, division.remainder, division.RepeatStep()}) +
-      "\n" + Fill(P_("The period has %d digit.", "The period has %d digits.", period), {period}) +
-      "\n";
+      Formatted(_("Step %1$d leaves the remainder %2$d, which step %3$d started from: the digits "
+                  "repeat from step %3$d."),
+                last, division.remainder, division.RepeatStep()) +
+      "\n" +
+      Formatted(P_("The period has %d digit.", "The period has %d digits.", period), period) + "\n";
   if (before > 0) {
     text +=
-        Fill(P_("%d digit comes before it.", "%d digits come before it.", before), {before}) + "\n";
+        Formatted(P_("%d digit comes before it.", "%d digits come before it.", before), before) +
+        "\n";
   }
   return text;
 }
@@ -87,14 +85,14 @@ std::string FractionText(Fraction fraction) {
 std::string Explanation(Fraction fraction, int base, const LiteralDivision& division,
                         const LiteralDivision& first) {
   std::string name = FractionText(fraction);
-  std::string text = Fill(_("%1$s in base %2$d, by long division:"), {name, base}) + "\n\n" +
-                     StepsTable(base, HandSteps(division)) + WhereItStops(name, division);
+  std::string text = Formatted(_("%1$s in base %2$d, by long division:"), name.c_str(), base) +
+                     "\n\n" + StepsTable(base, HandSteps(division)) + WhereItStops(name, division);
   std::optional<int> position;
   if (fraction.numerator != 1) position = PlaceInPeriod(first, fraction.numerator);
   if (position) {
     std::string one = FractionText({1, fraction.denominator});
-    text += Fill(_("%1$s starts at position %2$d of the period of %3$s = %4$s."),
-                 {name, *position, one, Result(first)}) +
+    text += Formatted(_("%1$s starts at position %2$d of the period of %3$s = %4$s."), name.c_str(),
+                      *position, one.c_str(), Result(first).c_str()) +
             "\n";
   }
   return text + name + " = " + Result(division) + "\n";

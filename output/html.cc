@@ -27,10 +27,6 @@ std::string Escaped(std::string_view text) {
   return escaped;
 }
 
-std::string Html(const char* text, std::initializer_list<FillValue> values) {
-  return Fill(Escaped(text), values);
-}
-
 std::string HtmlExpansion(std::string_view before, std::string_view period, bool cut) {
   std::string html = "0" + Escaped(RadixMark()) + std::string(before);
   if (!period.empty()) html += "<span class=\"period\">" + std::string(period) + "</span>";

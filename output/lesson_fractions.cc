@@ -12,17 +12,17 @@ namespace {
 std::string Counts(const BaseLesson& lesson) {
   int all = lesson.denominator - 1;
   return "<p>" +
-         Html(P_("Of the %1$d fraction n/%2$d:", "Of the %1$d fractions n/%2$d:", all),
-              {all, lesson.denominator}) +
+         Html(P_("Of the %1$d fraction n/%2$d:", "Of the %1$d fractions n/%2$d:", all), all,
+              lesson.denominator) +
          "</p>\n<ul class=\"counts\">\n<li>" +
-         Html(P_("%d terminates", "%d terminate", lesson.terminating), {lesson.terminating}) +
+         Html(P_("%d terminates", "%d terminate", lesson.terminating), lesson.terminating) +
          "</li>\n<li>" +
          Html(P_("%d has digits before its period", "%d have digits before their period",
                  lesson.mixed),
-              {lesson.mixed}) +
+              lesson.mixed) +
          "</li>\n<li>" +
          Html(P_("%d is purely periodic", "%d are purely periodic", lesson.purely_periodic),
-              {lesson.purely_periodic}) +
+              lesson.purely_periodic) +
          "</li>\n</ul>\n";
 }
 
@@ -44,20 +44,20 @@ std::string LeftOut(const BaseLesson& lesson) {
   std::string html;
   if (all > int(lesson.fractions.size())) {
     html += Html(_("The table shows n = 1 to %1$d of the %2$d fractions."),
-                 {int(lesson.fractions.size()), all}) +
+                 int(lesson.fractions.size()), all) +
             " ";
   }
   if (cut_digits) {
     html += Html(_("An expansion longer than %d digits is cut short (…); its period column still "
                    "gives the whole length."),
-                 {kDigitsShown}) +
+                 kDigitsShown) +
             " ";
   }
   if (html.empty()) return "";
   return "<p class=\"cut\">" + html +
          Html(_("The result files that “periodos %d” writes hold every fraction with all its "
                 "digits."),
-              {b}) +
+              b) +
          "</p>\n";
 }
 
@@ -65,10 +65,10 @@ std::string LeftOut(const BaseLesson& lesson) {
 
 std::string FractionsPart(const BaseLesson& lesson) {
   int b = lesson.denominator;
-  std::string html = "<h3>" + Html(_("4. Every n/%1$d in base %2$d"), {b, lesson.base}) +
-                     "</h3>\n" + Counts(lesson);
+  std::string html =
+      "<h3>" + Html(_("4. Every n/%1$d in base %2$d"), b, lesson.base) + "</h3>\n" + Counts(lesson);
   html += "<table class=\"fractions\"><thead><tr><th>n/" + std::to_string(b) + "</th><th>" +
-          Html(_("in base %d"), {lesson.base}) + "</th><th>" + Html(_("period")) + "</th><th>" +
+          Html(_("in base %d"), lesson.base) + "</th><th>" + Html(_("period")) + "</th><th>" +
           Html(_("starts at")) + "</th></tr></thead>\n<tbody>\n";
   for (const LessonFraction& row : lesson.fractions) html += Row(row, b);
   return html + "</tbody></table>\n" + LeftOut(lesson);

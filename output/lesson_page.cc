@@ -19,7 +19,7 @@ constexpr size_t kTitleDigits = 24;  // of 1/B in a heading
 std::string BaseNames(const std::vector<BaseLesson>& bases) {
   bool all = bases.size() == size_t(kLastBase - kFirstBase + 1) &&
              bases.front().base == kFirstBase && bases.back().base == kLastBase;
-  if (all) return Html(_("%1$d to %2$d"), {kFirstBase, kLastBase});
+  if (all) return Html(_("%1$d to %2$d"), kFirstBase, kLastBase);
   std::string names;
   for (const BaseLesson& base : bases) {
     names += (names.empty() ? "" : ", ") + std::to_string(base.base);
@@ -30,7 +30,7 @@ std::string BaseNames(const std::vector<BaseLesson>& bases) {
 std::string Title(const std::vector<BaseLesson>& bases) {
   return Html(P_("The fractions n/%1$d in base %2$s", "The fractions n/%1$d in the bases %2$s",
                  bases.size()),
-              {bases.front().denominator, BaseNames(bases)});
+              bases.front().denominator, BaseNames(bases).c_str());
 }
 
 std::string Head(const std::vector<BaseLesson>& bases) {
@@ -67,7 +67,8 @@ std::string Legend(const std::vector<BaseLesson>& bases) {
                      "</h2>\n<dl>\n<dt>" + Html(_("The bar")) + "</dt>\n<dd>" +
                      Html(_("A bar over digits marks the period: those digits repeat for ever."));
   if (const BaseLesson* example = Periodic(bases)) {
-    html += " " + Html(_("In base %1$d, %2$s."), {example->base, OneOver(*example, kTitleDigits)});
+    html += " " +
+            Html(_("In base %1$d, %2$s."), example->base, OneOver(*example, kTitleDigits).c_str());
   }
   html += " " + Html(_("Without a bar, the expansion terminates: its digits end.")) + "</dd>\n";
   const char* entries[][2] = {
@@ -93,11 +94,11 @@ std::string Header(const std::vector<BaseLesson>& bases) {
                      Html(_("How 1/%1$d and every n/%1$d are written in each base: why the digits "
                             "end, repeat at once or repeat after a few, the long division of "
                             "1/%1$d step by step, and the wheel of its remainders."),
-                          {b}) +
+                          b) +
                      "</p>\n<nav><ul>\n";
   for (const BaseLesson& base : bases) {
     html += "<li><a href=\"#base-" + std::to_string(base.base) + "\">" +
-            Html(_("Base %d"), {base.base}) + "</a></li>\n";
+            Html(_("Base %d"), base.base) + "</a></li>\n";
   }
   return html + "</ul></nav>\n" + Legend(bases) + "</header>\n";
 }
@@ -107,9 +108,9 @@ std::string Section(const BaseLesson& lesson) {
   return "<section class=\"base\" id=\"base-" + base + "\" data-base=\"" + base +
          "\" data-preperiod=\"" + std::to_string(lesson.digits_before) + "\" data-period=\"" +
          std::to_string(lesson.period) + "\">\n<h2>" +
-         Html(_("Base %1$d: %2$s"), {lesson.base, OneOver(lesson, kTitleDigits)}) + "</h2>\n" +
-         WhyPart(lesson) + StepsPart(lesson) + WheelPart(lesson) + FractionsPart(lesson) +
-         "</section>\n";
+         Html(_("Base %1$d: %2$s"), lesson.base, OneOver(lesson, kTitleDigits).c_str()) +
+         "</h2>\n" + WhyPart(lesson) + StepsPart(lesson) + WheelPart(lesson) +
+         FractionsPart(lesson) + "</section>\n";
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ std::string LessonPage(const std::vector<BaseLesson>& bases) {
   return html + "</main>\n<footer><p>" + Html(_("Written by periodos.")) + " " +
          Html(_("The result files that “periodos %d” writes hold every fraction with all its "
                 "digits."),
-              {b}) +
+              b) +
          "</p></footer>\n<script>" + kLessonScript + "</script>\n</body>\n</html>\n";
 }
 

@@ -18,7 +18,7 @@ std::string Controls() {
 
 std::string Heading(int base) {
   return "<thead><tr><th>" + Html(_("step")) + "</th><th>" + Html(_("remainder")) + "</th><th>" +
-         Html(_("× %d"), {base}) + "</th><th>" + Html(_("digit")) + "</th><th>" +
+         Html(_("× %d"), base) + "</th><th>" + Html(_("digit")) + "</th><th>" +
          Html(_("new remainder")) + "</th></tr></thead>\n";
 }
 
@@ -51,10 +51,10 @@ std::string Rows(const BaseLesson& lesson) {
 std::string WhereItStops(const BaseLesson& lesson) {
   int last = static_cast<int>(lesson.steps.size());
   if (lesson.period == 0)
-    return Html(_("Step %d leaves the remainder 0: the division ends."), {last});
+    return Html(_("Step %d leaves the remainder 0: the division ends."), last);
   return Html(_("Step %1$d leaves the remainder %2$d, which step %3$d started from: the digits "
                 "repeat from step %3$d."),
-              {last, lesson.steps.back().next_remainder, lesson.digits_before + 1});
+              last, lesson.steps.back().next_remainder, lesson.digits_before + 1);
 }
 
 }  // namespace
@@ -62,11 +62,11 @@ std::string WhereItStops(const BaseLesson& lesson) {
 std::string StepsPart(const BaseLesson& lesson) {
   int b = lesson.denominator;
   const LessonFraction& one = lesson.fractions.front();
-  std::string html = "<h3>" + Html(_("2. The long division of 1/%d"), {b}) + "</h3>\n";
+  std::string html = "<h3>" + Html(_("2. The long division of 1/%d"), b) + "</h3>\n";
   html += "<p>" +
           Html(_("Each step multiplies the remainder by %1$d. The quotient by %2$d is the next "
                  "digit, and what is left is the new remainder."),
-               {lesson.base, b}) +
+               lesson.base, b) +
           "</p>\n";
   html += Controls();
   html += "<div class=\"division\"><table class=\"steps\">" + Heading(lesson.base) + "<tbody>\n" +

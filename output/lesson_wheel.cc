@@ -1,8 +1,8 @@
 #include "output/lesson_wheel.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 #include "output/html.h"
@@ -26,10 +26,12 @@ int MostLabels(int denominator, int size) {
   return denominator < 100 ? room : denominator < 1000 ? room * 2 / 3 : room / 2;
 }
 
+// A coordinate with one decimal, written with a point whatever the locale says: SVG reads no
+// other.
 std::string Number(double value) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
+  auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 1);
+  return std::string(text, end);
 }
 
 // The point at `radius` from the centre for the position `k` (from 0) of `count`.
@@ -64,8 +66,7 @@ std::string Fraction(int numerator, int denominator) {
 }
 
 std::string PositionWords(int position, const DivisionStep& step) {
-  return Html(_("Position %1$d: remainder %2$d, digit %3$d"),
-              {position, step.remainder, step.digit});
+  return Html(_("Position %1$d: remainder %2$d, digit %3$d"), position, step.remainder, step.digit);
 }
 
 std::string Node(std::span<const DivisionStep> cycle, int denominator, const WheelLook& look, int k,
@@ -95,8 +96,8 @@ std::string WheelSvg(std::span<const DivisionStep> cycle, int denominator, const
   std::string size = std::to_string(look.size);
   std::string html =
       "<svg class=\"wheel\" viewBox=\"0 0 " + size + " " + size + "\" role=\"img\" aria-label=\"" +
-      Html(_("The wheel of %s"), {Fraction(cycle[0].remainder, denominator)}) + "\" font-size=\"" +
-      Number(look.size / (look.size >= 600 ? 30.0 : 21.0)) + "\"";
+      Html(_("The wheel of %s"), Fraction(cycle[0].remainder, denominator).c_str()) +
+      "\" font-size=\"" + Number(look.size / (look.size >= 600 ? 30.0 : 21.0)) + "\"";
   if (look.probe) html += " data-count=\"" + std::to_string(count) + "\"";
   html += ">\n<circle class=\"ring\" cx=\"" + Number(look.size / 2.0) + "\" cy=\"" +
           Number(look.size / 2.0) + "\" r=\"" + Number(ring) + "\"/>\n";
@@ -135,7 +136,7 @@ std::string Probe(const BaseLesson& lesson) {
          Html(_("Only some positions are labelled. Point at the circle to read any other; every "
                 "remainder is also in the steps above, in the same order, position k being step "
                 "%s."),
-              {step}) +
+              step.c_str()) +
          "</p><p class=\"probe\" aria-live=\"polite\" data-text=\"" +
          Escaped(_("Position %1$d: remainder %2$d, digit %3$d")) + "\"></p></div>\n";
 }
@@ -156,7 +157,7 @@ std::string Sums(const BaseLesson& lesson) {
       html += "<p class=\"sum\">" +
               Html(_("The two halves of the period add up to a row of the largest digit of base "
                      "%1$d: %2$s."),
-                   {lesson.base, sum}) +
+                   lesson.base, sum.c_str()) +
               "</p>\n";
     } else {
       for (size_t k = 0; k < size_t(kPairsShown); ++k) {
@@ -166,7 +167,7 @@ std::string Sums(const BaseLesson& lesson) {
       html += "<p class=\"sum\">" +
               Html(_("The two halves of the period, %1$d digits each, add up digit by digit to "
                      "%2$d, the largest digit of base %3$d: %4$s, and so on."),
-                   {int(half), lesson.base - 1, lesson.base, sum}) +
+                   int(half), lesson.base - 1, lesson.base, sum.c_str()) +
               "</p>\n";
     }
   }
@@ -180,7 +181,7 @@ std::string Sums(const BaseLesson& lesson) {
         half > size_t(kPairsShown)
             ? _("Remainders opposite each other on the wheel add up to %1$d: %2$s, and so on.")
             : _("Remainders opposite each other on the wheel add up to %1$d: %2$s.");
-    html += "<p class=\"sum\">" + Html(text, {lesson.denominator, pairs}) + "</p>\n";
+    html += "<p class=\"sum\">" + Html(text, lesson.denominator, pairs.c_str()) + "</p>\n";
   }
   return html;
 }
@@ -204,7 +205,7 @@ std::string CycleRemainders(const RemainderCycle& cycle, size_t most) {
   if (cycle.size() <= most) return remainders;
   return remainders + " … " +
          Html(P_("(%d remainder in all)", "(%d remainders in all)", cycle.size()),
-              {int(cycle.size())});
+              int(cycle.size()));
 }
 
 // A cycle drawn as a wheel, with all its remainders in a list beside it.
@@ -212,7 +213,7 @@ std::string CycleFigure(const RemainderCycle& cycle, int denominator) {
   return "<figure class=\"cycle\">" +
          WheelSvg(cycle, denominator, {400, MostLabels(denominator, 400), false, false}) +
          "<figcaption>" + CycleFraction(cycle, denominator, kCaptionDigits) + "<br>" +
-         Html(P_("%d remainder:", "%d remainders:", cycle.size()), {int(cycle.size())}) +
+         Html(P_("%d remainder:", "%d remainders:", cycle.size()), int(cycle.size())) +
          "</figcaption><p class=\"remainders\">" + CycleRemainders(cycle, cycle.size()) +
          "</p></figure>\n";
 }
@@ -221,7 +222,7 @@ std::string OtherCycles(const BaseLesson& lesson) {
   int b = lesson.denominator;
   int count = static_cast<int>(lesson.other_cycles.size());
   if (count == 0) {
-    return "<p>" + Html(_("Every purely periodic n/%d is on this wheel."), {b}) + "</p>\n";
+    return "<p>" + Html(_("Every purely periodic n/%d is on this wheel."), b) + "</p>\n";
   }
   std::string html = "<h4>" + Html(_("The other cycles")) + "</h4>\n<p>" +
                      Html(P_("The other purely periodic fractions n/%1$d form %2$d more cycle of "
@@ -229,7 +230,7 @@ std::string OtherCycles(const BaseLesson& lesson) {
                              "The other purely periodic fractions n/%1$d form %2$d more cycles of "
                              "remainders:",
                              count),
-                          {b, count}) +
+                          b, count) +
                      "</p>\n";
   if (count <= kSmallWheels) {
     html += "<div class=\"cycles\">\n";
@@ -247,7 +248,7 @@ std::string OtherCycles(const BaseLesson& lesson) {
     int left = count - kCyclesListed;
     html += "<p class=\"cut\">" +
             Html(P_("%d more cycle is left out here.", "%d more cycles are left out here.", left),
-                 {left}) +
+                 left) +
             "</p>\n";
   }
   return html;
@@ -261,19 +262,19 @@ std::string WheelPart(const BaseLesson& lesson) {
   std::span<const DivisionStep> wheel = lesson.Wheel();
   if (wheel.empty()) {
     return html + "<p>" +
-           Html(_("1/%1$d terminates in base %2$d: its remainders end at 0 and close no wheel."),
-                {b, lesson.base}) +
+           Html(_("1/%1$d terminates in base %2$d: its remainders end at 0 and close no wheel."), b,
+                lesson.base) +
            "</p>\n";
   }
   int example = std::min<int>(3, wheel.size());
   html += "<p>" +
           Html(_("Round the circle, clockwise from the top, stand the remainders of the period of "
                  "1/%1$d in the order the division meets them, each beside the digit it gives."),
-               {b}) +
+               b) +
           " " +
           Html(_("A fraction n/%1$d starts where n stands among them: %2$s starts at position "
                  "%3$d."),
-               {b, Fraction(wheel[example - 1].remainder, b), example}) +
+               b, Fraction(wheel[example - 1].remainder, b).c_str(), example) +
           "</p>\n";
   bool listed = wheel.size() <= size_t(kListedBeside);
   bool fractions = wheel.size() <= 20;

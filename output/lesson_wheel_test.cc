@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include "output/lesson_fixtures.h"
 
 namespace periodos {
@@ -71,6 +73,18 @@ TEST(LessonWheelTest, NoWheelWhereOneOverBTerminates) {
   EXPECT_NE(html.find("1/8 terminates in base 2: its remainders end at 0 and close no wheel."),
             std::string::npos);
   EXPECT_EQ(html.find("<svg"), std::string::npos);
+}
+
+// The coordinates are SVG's, with a decimal point, under a locale that writes a comma too.
+TEST(LessonWheelTest, CoordinatesWithAPointInAnyLocale) {
+  std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "el_GR.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+    GTEST_SKIP() << "no locale with a decimal comma on this system";
+  }
+  std::string html = WheelPart(LessonFor(7, 10));
+  std::setlocale(LC_NUMERIC, before.c_str());
+  std::string centre = Between(html, "<circle class=\"ring\" ", "/>");
+  EXPECT_EQ(centre, "cx=\"300.0\" cy=\"300.0\" r=\"192.0\"");
 }
 
 }  // namespace
