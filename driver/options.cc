@@ -95,9 +95,8 @@ class Parser {
     if (lesson_ && none) Error(_("--lesson needs at least one denominator"));
     if (explain_ && !none) Error(_("--explain takes its fraction and no denominators"));
     if (!options.bases.empty() && !summary_ && !lesson_ && !explain_) {
-      Error(
-          _("--base goes with --summary, --lesson or --explain; result files have all nine "
-            "bases"));
+      // The result files are written for all nine bases, always.
+      Error(_("--base is for --summary, --lesson and --explain only"));
     }
     if (options.bases.empty()) options.bases = explain_ ? std::vector<int>{10} : AllBases();
     if (help_) return Mode::kHelp;

@@ -112,10 +112,8 @@ TEST(OptionsTest, Errors) {
       {{"-e", "3/7", "7"}, "--explain takes its fraction and no denominators"},
       {{"-e", "3/7", "-l", "7"}, "--summary, --lesson and --explain go alone"},
       {{"-s", "-l", "7"}, "--summary, --lesson and --explain go alone"},
-      {{"-b", "2", "7"},
-       "--base goes with --summary, --lesson or --explain; result files have all nine bases"},
-      {{"-b", "2"},
-       "--base goes with --summary, --lesson or --explain; result files have all nine bases"},
+      {{"-b", "2", "7"}, "--base is for --summary, --lesson and --explain only"},
+      {{"-b", "2"}, "--base is for --summary, --lesson and --explain only"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << c.arguments[0];

@@ -663,8 +663,8 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(done.stdout.decode().splitlines()[-1], last)
         done = self.periodos("-e", "3/7")
         self.assertIn("\n   6          1        10      1              3\n"
-                      "Step 6 leaves the remainder 3, which step 1 started from: "
-                      "the digits repeat from step 1.\n", done.stdout.decode())
+                      "Step 6 leaves the remainder 3, which step 1 started from.\n"
+                      "The digits repeat from step 1.\n", done.stdout.decode())
         fraction = "' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"
         base = "' is not a base from 2 to 10, nor a list of them such as 2,6,10"
         for arguments, message in [(["-e", "3/0"], "'3/0" + fraction),

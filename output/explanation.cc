@@ -58,10 +58,9 @@ std::string WhereItStops(const std::string& name, const LiteralDivision& divisio
   }
   int period = division.PeriodLength();
   std::string text =
-      Formatted(_("Step %1$d leaves the remainder %2$d, which step %3$d started from: the digits "
-                  "repeat from step %3$d."),
-                last, division.remainder, division.RepeatStep()) +
-      "\n" +
+      Formatted(_("Step %1$d leaves the remainder %2$d, which step %3$d started from."), last,
+                division.remainder, division.RepeatStep()) +
+      "\n" + Formatted(_("The digits repeat from step %d."), division.RepeatStep()) + "\n" +
       Formatted(P_("The period has %d digit.", "The period has %d digits.", period), period) + "\n";
   if (before > 0) {
     text +=

@@ -31,8 +31,8 @@ TEST(ExplanationTest, ThreeSeventhsInBaseTen) {
             "   4          4        40      5              5\n"
             "   5          5        50      7              1\n"
             "   6          1        10      1              3\n"
-            "Step 6 leaves the remainder 3, which step 1 started from: the digits repeat from "
-            "step 1.\n"
+            "Step 6 leaves the remainder 3, which step 1 started from.\n"
+            "The digits repeat from step 1.\n"
             "The period has 6 digits.\n"
             "3/7 starts at position 2 of the period of 1/7 = 0.(142857).\n"
             "3/7 = 0.(428571)\n");
@@ -63,7 +63,7 @@ TEST(ExplanationTest, ResultLinesAndWhatComesBeforeThem) {
       {{1, 12},
        10,
        "1/12 = 0.08(3)",
-       "Step 3 leaves the remainder 4, which step 3 started from: the digits repeat from step 3."},
+       "Step 3 leaves the remainder 4, which step 3 started from.\nThe digits repeat from step 3."},
       {{4, 12}, 10, "4/12 = 0.(3)", "4/12 starts at position 1 of the period of 1/12 = 0.08(3)."},
       {{1, 4}, 10, "1/4 = 0.25", ""},
       {{2, 4}, 10, "2/4 = 0.5", "   1          2        20      5              0\n"},

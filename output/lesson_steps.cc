@@ -50,11 +50,13 @@ std::string Rows(const BaseLesson& lesson) {
 
 std::string WhereItStops(const BaseLesson& lesson) {
   int last = static_cast<int>(lesson.steps.size());
-  if (lesson.period == 0)
+  if (lesson.period == 0) {
     return Html(_("Step %d leaves the remainder 0: the division ends."), last);
-  return Html(_("Step %1$d leaves the remainder %2$d, which step %3$d started from: the digits "
-                "repeat from step %3$d."),
-              last, lesson.steps.back().next_remainder, lesson.digits_before + 1);
+  }
+  int from = lesson.digits_before + 1;
+  return Html(_("Step %1$d leaves the remainder %2$d, which step %3$d started from."), last,
+              lesson.steps.back().next_remainder, from) +
+         " " + Html(_("The digits repeat from step %d."), from);
 }
 
 }  // namespace

@@ -268,8 +268,9 @@ std::string WheelPart(const BaseLesson& lesson) {
   }
   int example = std::min<int>(3, wheel.size());
   html += "<p>" +
-          Html(_("Round the circle, clockwise from the top, stand the remainders of the period of "
-                 "1/%1$d in the order the division meets them, each beside the digit it gives."),
+          Html(_("Clockwise from the top, the circle shows the remainders of the period of 1/%1$d "
+                 "in the order the division meets them: outside each dot the remainder, inside it "
+                 "the digit it gives, and within the ring its position."),
                b) +
           " " +
           Html(_("A fraction n/%1$d starts where n stands among them: %2$s starts at position "
