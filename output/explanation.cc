@@ -34,8 +34,10 @@ std::string Table(const std::vector<Row>& rows) {
 }
 
 std::string StepsTable(int base, std::span<const DivisionStep> steps) {
-  std::vector<Row> rows = {
-      {_("step"), _("remainder"), Formatted(_("times %d"), base), _("digit"), _("new remainder")}};
+  std::vector<Row> rows = {{C_("division column", "step"), C_("division column", "remainder"),
+                            Formatted(C_("division column", "times %d"), base),
+                            C_("division column", "digit"),
+                            C_("division column", "new remainder")}};
   int number = 0;
   for (const DivisionStep& step : steps) {
     rows.push_back({std::to_string(++number), std::to_string(step.remainder),

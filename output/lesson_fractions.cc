@@ -68,8 +68,9 @@ std::string FractionsPart(const BaseLesson& lesson) {
   std::string html =
       "<h3>" + Html(_("4. Every n/%1$d in base %2$d"), b, lesson.base) + "</h3>\n" + Counts(lesson);
   html += "<table class=\"fractions\"><thead><tr><th>n/" + std::to_string(b) + "</th><th>" +
-          Html(_("in base %d"), lesson.base) + "</th><th>" + Html(_("period")) + "</th><th>" +
-          Html(_("starts at")) + "</th></tr></thead>\n<tbody>\n";
+          Html(C_("fractions column", "in base %d"), lesson.base) + "</th><th>" +
+          Html(C_("fractions column", "period")) + "</th><th>" +
+          Html(C_("fractions column", "starts at")) + "</th></tr></thead>\n<tbody>\n";
   for (const LessonFraction& row : lesson.fractions) html += Row(row, b);
   return html + "</tbody></table>\n" + LeftOut(lesson);
 }

@@ -17,9 +17,11 @@ std::string Controls() {
 }
 
 std::string Heading(int base) {
-  return "<thead><tr><th>" + Html(_("step")) + "</th><th>" + Html(_("remainder")) + "</th><th>" +
-         Html(_("× %d"), base) + "</th><th>" + Html(_("digit")) + "</th><th>" +
-         Html(_("new remainder")) + "</th></tr></thead>\n";
+  return "<thead><tr><th>" + Html(C_("division column", "step")) + "</th><th>" +
+         Html(C_("division column", "remainder")) + "</th><th>" +
+         Html(C_("division column", "× %d"), base) + "</th><th>" +
+         Html(C_("division column", "digit")) + "</th><th>" +
+         Html(C_("division column", "new remainder")) + "</th></tr></thead>\n";
 }
 
 // One row, as short as HTML allows: 9,966 of them for B = 9967. The step's number is shown

@@ -118,9 +118,11 @@ namespace {
 
 // The positions of the wheel beside it: the remainder, the digit, the fraction that starts there.
 std::string ListBeside(std::span<const DivisionStep> wheel, int denominator) {
-  std::string html = "<table class=\"wheel-list\"><thead><tr><th>" + Html(_("position")) +
-                     "</th><th>" + Html(_("remainder")) + "</th><th>" + Html(_("digit")) +
-                     "</th><th>" + Html(_("starts here")) + "</th></tr></thead>\n<tbody>\n";
+  std::string html = "<table class=\"wheel-list\"><thead><tr><th>" +
+                     Html(C_("wheel column", "position")) + "</th><th>" +
+                     Html(C_("wheel column", "remainder")) + "</th><th>" +
+                     Html(C_("wheel column", "digit")) + "</th><th>" +
+                     Html(C_("wheel column", "starts here")) + "</th></tr></thead>\n<tbody>\n";
   for (size_t k = 0; k < wheel.size(); ++k) {
     html += "<tr><td>" + std::to_string(k + 1) + "<td>" + std::to_string(wheel[k].remainder) +
             "<td>" + std::to_string(wheel[k].digit) + "<td>" +
