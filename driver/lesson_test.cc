@@ -5,6 +5,7 @@
 #include <csignal>
 #include <memory>
 
+#include "output/lesson_fixtures.h"
 #include "output/lesson_page.h"
 #include "system/fakes.h"
 
@@ -35,10 +36,7 @@ TEST(LessonTest, APageForEachDenominatorAndNoResultFiles) {
   std::vector<std::string> names;
   for (const auto& [name, contents] : lesson.disk.files) names.push_back(name);
   EXPECT_EQ(names, (std::vector<std::string>{"0007.html", "0012.html"}));
-  std::vector<BaseLesson> seven;
-  for (int base : kAllBases)
-    seven.push_back(StudyBase(*lesson.expander, lesson.interrupts, 7, base));
-  EXPECT_EQ(lesson.disk.files["0007.html"], LessonPage(seven));
+  EXPECT_EQ(lesson.disk.files["0007.html"], LessonPage(LessonsFor(7)));
   EXPECT_EQ(lesson.said.Text(), "periodos: 7: 0007.html\nperiodos: 12: 0012.html\n");
 }
 
@@ -48,8 +46,8 @@ TEST(LessonTest, TheBasesAskedFor) {
   const std::string& page = lesson.disk.files["0013.html"];
   size_t ten = page.find("<section class=\"base\" id=\"base-10\"");
   size_t two = page.find("<section class=\"base\" id=\"base-2\"");
+  ASSERT_NE(two, std::string::npos);
   EXPECT_LT(ten, two);
-  EXPECT_NE(two, std::string::npos);
   EXPECT_EQ(page.find("id=\"base-3\""), std::string::npos);
   EXPECT_NE(page.find("<title>The fractions n/13 in the bases 10, 2</title>"), std::string::npos);
 }

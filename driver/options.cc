@@ -65,6 +65,11 @@ std::vector<int> BasesOf(const std::string& text) {
   return bases;
 }
 
+// The denominator that `text` writes, or 0 when it is not a whole number from 3 to 9999.
+int DenominatorOf(const std::string& text) {
+  return NumberIn(text, kSmallestDenominator, kLargestDenominator);
+}
+
 class Parser {
  public:
   explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
@@ -114,7 +119,7 @@ class Parser {
   }
 
   void Operand(const std::string& argument) {
-    int denominator = NumberIn(argument, kSmallestDenominator, kLargestDenominator);
+    int denominator = DenominatorOf(argument);
     if (!denominator) {
       Error("'" + argument + "' is not a denominator from 3 to 9999");
       return;

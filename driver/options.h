@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "output/explanation.h"
+#include "output/notation.h"
 
 namespace periodos {
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "output/notation.h"
 #include "system/catalog.h"
 #include "system/formatted.h"
 #include "system/text_width.h"
@@ -78,10 +77,6 @@ std::string Result(const LiteralDivision& division) {
 }
 
 }  // namespace
-
-std::string FractionText(Fraction fraction) {
-  return std::to_string(fraction.numerator) + "/" + std::to_string(fraction.denominator);
-}
 
 std::string Explanation(Fraction fraction, int base, const LiteralDivision& division,
                         const LiteralDivision& first) {

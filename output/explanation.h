@@ -4,18 +4,9 @@
 #include <string>
 
 #include "engine/literal_division.h"
+#include "output/notation.h"
 
 namespace periodos {
-
-// The fraction as written, which need not be in lowest terms.
-struct Fraction {
-  int numerator = 0;
-  int denominator = 0;
-  bool operator==(const Fraction&) const = default;
-};
-
-// "3/7".
-std::string FractionText(Fraction fraction);
 
 // The steps of `division`, the division of `fraction` in `base`, one line each; the step whose
 // remainder comes back; the period; where the fraction starts in the period of 1/B, from

@@ -1,5 +1,6 @@
 #include "output/html.h"
 
+#include "output/notation.h"
 #include "system/catalog.h"
 
 namespace periodos {
@@ -35,8 +36,7 @@ std::string HtmlExpansion(std::string_view before, std::string_view period, bool
 
 std::string HtmlFraction(int numerator, int denominator, std::string_view before,
                          std::string_view period, bool cut) {
-  return std::to_string(numerator) + "/" + std::to_string(denominator) + " = " +
-         HtmlExpansion(before, period, cut);
+  return FractionText({numerator, denominator}) + " = " + HtmlExpansion(before, period, cut);
 }
 
 }  // namespace periodos

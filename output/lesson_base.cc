@@ -54,17 +54,17 @@ void LessonCollector::KeepRow(int numerator, const Expansion& fraction,
   lesson_.fractions.push_back(std::move(row));
 }
 
-BaseLesson StudyBase(Expander& expander, Interrupts& interrupts, int denominator, int base) {
-  LessonCollector collector(denominator, base);
-  NumeratorLoop(expander, interrupts, denominator, base, {&collector});
-  return collector.Lesson();
-}
-
 void LessonCollector::KeepCycle(int numerator) {
   DivideLiterally(*division_, numerator, lesson_.denominator, lesson_.base);
   RemainderCycle cycle(division_->steps.begin(), division_->steps.end());
   for (const DivisionStep& step : cycle) on_a_cycle_[step.remainder] = true;
   lesson_.other_cycles.push_back(std::move(cycle));
+}
+
+BaseLesson StudyBase(Expander& expander, Interrupts& interrupts, int denominator, int base) {
+  LessonCollector collector(denominator, base);
+  NumeratorLoop(expander, interrupts, denominator, base, {&collector});
+  return collector.Lesson();
 }
 
 }  // namespace periodos

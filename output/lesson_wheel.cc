@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "output/html.h"
+#include "output/notation.h"
 #include "system/catalog.h"
 
 namespace periodos {
@@ -61,10 +62,6 @@ bool HalvesAddUpTo(std::span<const DivisionStep> cycle, int digit) {
   return true;
 }
 
-std::string Fraction(int numerator, int denominator) {
-  return std::to_string(numerator) + "/" + std::to_string(denominator);
-}
-
 std::string PositionWords(int position, const DivisionStep& step) {
   return Html(_("Position %1$d: remainder %2$d, digit %3$d"), position, step.remainder, step.digit);
 }
@@ -74,7 +71,7 @@ std::string Node(std::span<const DivisionStep> cycle, int denominator, const Whe
   int count = static_cast<int>(cycle.size());
   const DivisionStep& step = cycle[k];
   std::string label =
-      look.fractions ? Fraction(step.remainder, denominator) : std::to_string(step.remainder);
+      look.fractions ? FractionText({step.remainder, denominator}) : std::to_string(step.remainder);
   double font = std::min(dot * 1.2, look.size / 22.0);
   return "<g class=\"node\"><title>" + PositionWords(k + 1, step) + "</title><circle" +
          At(look, k, count, ring, "cx", "cy") + " r=\"" + Number(dot) +
@@ -96,7 +93,7 @@ std::string WheelSvg(std::span<const DivisionStep> cycle, int denominator, const
   std::string size = std::to_string(look.size);
   std::string html =
       "<svg class=\"wheel\" viewBox=\"0 0 " + size + " " + size + "\" role=\"img\" aria-label=\"" +
-      Html(_("The wheel of %s"), Fraction(cycle[0].remainder, denominator).c_str()) +
+      Html(_("The wheel of %s"), FractionText({cycle[0].remainder, denominator}).c_str()) +
       "\" font-size=\"" + Number(look.size / (look.size >= 600 ? 30.0 : 21.0)) + "\"";
   if (look.probe) html += " data-count=\"" + std::to_string(count) + "\"";
   html += ">\n<circle class=\"ring\" cx=\"" + Number(look.size / 2.0) + "\" cy=\"" +
@@ -110,7 +107,7 @@ std::string WheelSvg(std::span<const DivisionStep> cycle, int denominator, const
   for (int k = 0; k < count; k += stride) html += Node(cycle, denominator, look, k, ring, dot);
   if (look.probe) html += "<circle class=\"pointer\" r=\"9\" visibility=\"hidden\"/>\n";
   return html + "<text class=\"centre\" x=\"" + Number(look.size / 2.0) + "\" y=\"" +
-         Number(look.size / 2.0) + "\">" + Fraction(cycle[0].remainder, denominator) +
+         Number(look.size / 2.0) + "\">" + FractionText({cycle[0].remainder, denominator}) +
          "</text>\n</svg>\n";
 }
 
@@ -126,7 +123,7 @@ std::string ListBeside(std::span<const DivisionStep> wheel, int denominator) {
   for (size_t k = 0; k < wheel.size(); ++k) {
     html += "<tr><td>" + std::to_string(k + 1) + "<td>" + std::to_string(wheel[k].remainder) +
             "<td>" + std::to_string(wheel[k].digit) + "<td>" +
-            Fraction(wheel[k].remainder, denominator) + "\n";
+            FractionText({wheel[k].remainder, denominator}) + "\n";
   }
   return html + "</tbody></table>\n";
 }
@@ -277,7 +274,7 @@ std::string WheelPart(const BaseLesson& lesson) {
           " " +
           Html(_("A fraction n/%1$d starts where n stands among them: %2$s starts at position "
                  "%3$d."),
-               b, Fraction(wheel[example - 1].remainder, b).c_str(), example) +
+               b, FractionText({wheel[example - 1].remainder, b}).c_str(), example) +
           "</p>\n";
   bool listed = wheel.size() <= size_t(kListedBeside);
   bool fractions = wheel.size() <= 20;

@@ -19,9 +19,9 @@ struct WheelLook {
 };
 
 // An SVG circle of the remainders of `cycle` in order, clockwise from the top: each labelled
-// position with its remainder outside, its digit inside and its number within; every position's
-// words in a title to hover over; the chords between opposite remainders when they add up to
-// B; and the fraction of the first remainder in the middle.
+// position with its remainder outside, its digit inside, its number within and its words in a
+// title to hover over; the chords between opposite remainders when they add up to B; and the
+// fraction of the first remainder in the middle.
 std::string WheelSvg(std::span<const DivisionStep> cycle, int denominator, const WheelLook& look);
 
 std::string WheelPart(const BaseLesson& lesson);

@@ -4,6 +4,10 @@
 
 namespace periodos {
 
+std::string FractionText(Fraction fraction) {
+  return std::to_string(fraction.numerator) + "/" + std::to_string(fraction.denominator);
+}
+
 ExpansionParts SplitExpansion(std::string_view digit_string, int period_length, bool terminating) {
   if (terminating) return {digit_string.substr(0, digit_string.size() - 1), {}};
   size_t before = digit_string.size() - period_length;

@@ -6,6 +6,16 @@
 
 namespace periodos {
 
+// A fraction as written, which need not be in lowest terms.
+struct Fraction {
+  int numerator = 0;
+  int denominator = 0;
+  bool operator==(const Fraction&) const = default;
+};
+
+// "3/7".
+std::string FractionText(Fraction fraction);
+
 // The digits before the period and the period, without the "0" that closes a terminating
 // expansion's digit string in the result files.
 struct ExpansionParts {

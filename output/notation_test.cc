@@ -37,5 +37,10 @@ TEST(NotationTest, FromTheDivisionAsWritten) {
   }
 }
 
+TEST(NotationTest, AFractionAsWritten) {
+  EXPECT_EQ(FractionText({2, 4}), "2/4");
+  EXPECT_EQ(FractionText({9998, 9999}), "9998/9999");
+}
+
 }  // namespace
 }  // namespace periodos
