@@ -5,7 +5,8 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 PROGRAM_PACKAGES := g++ cmake make gettext
 PACKAGES := $(PROGRAM_PACKAGES) python3 tmux dash time groff man-db dpkg-dev lintian \
-	libgtest-dev libgmock-dev libbenchmark-dev
+	libgtest-dev libgmock-dev libbenchmark-dev chromium chromium-driver python3-selenium \
+	poppler-utils
 CLANG_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TARGETS := input_line keys line_editor screen frame_renderer run
@@ -63,15 +64,15 @@ test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # The unit tests built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the
-# first report. The end-to-end, install and catalog checks stay out: they test the program,
-# its packaging and its translations, not the sanitizers.
+# first report. The end-to-end, browser, install and catalog checks stay out: they test the
+# program, its page, its packaging and its translations, not the sanitizers.
 test-sanitizers: deps-clang
 	@cmake -S . -B build-sanitizers -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPERIODOS_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitizers -j $(JOBS) --target periodos_tests
 	cd build-sanitizers && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) -E '^(e2e|install|catalog)[.]'
+	  ctest --output-on-failure -j $(JOBS) -E '^(e2e|browser|install|catalog)[.]'
 
 # Each fuzz target for FUZZ_SECONDS, from the seeds in fuzz/corpus/ (what it finds stays in
 # build-fuzz/corpus/).
@@ -88,10 +89,13 @@ fuzz: deps-clang
 	  tail -1 build-fuzz/$$target.log; \
 	done
 
-# The engine benchmark, then whole runs for B = 9967 against the floor of their write calls.
+# The engine and lesson page benchmark, whole runs for B = 9967 against the floor of their write
+# calls, and the load of its lesson page in Chromium (through Debian's Selenium, which serves the
+# system's own interpreter).
 bench: build
 	$(BUILD_DIR)/periodos_bench
 	python3 bench/whole_run.py 9967
+	/usr/bin/python3 bench/lesson_load.py 9967
 
 clean:
 	rm -rf $(BUILD_DIR) $(PROGRAM_BUILD_DIR) build-sanitizers build-fuzz

@@ -16,36 +16,17 @@ namespace {
 
 // A batch run on the fakes, with what it says on standard error kept.
 struct Batch {
-  // Standard error, made before the status line that writes to it.
-  struct Pipe {
-    Pipe() { EXPECT_EQ(pipe(fds), 0); }
-    ~Pipe() {
-      close(fds[0]);
-      if (fds[1] >= 0) close(fds[1]);
-    }
-    int fds[2];
-  };
-
   Ending Run(const std::vector<int>& denominators) {
     return RunBatch(denominators, {files, interrupts, status}, *expander);
   }
-  std::string Said() {
-    close(said.fds[1]);
-    said.fds[1] = -1;
-    std::string text;
-    char buffer[4096];
-    for (ssize_t length; (length = read(said.fds[0], buffer, sizeof buffer)) > 0;) {
-      text.append(buffer, length);
-    }
-    return text;
-  }
+  std::string Said() { return said.Text(); }
 
-  Pipe said;
+  OutputPipe said;  // standard error, made before the status line that writes to it
   FakeDisk disk;
   FakeInterrupts interrupts;
   FakeClock clock;
   Files files{disk, interrupts};
-  StatusLine status{said.fds[1], false, clock};
+  StatusLine status{said.fd(), false, clock};
   std::unique_ptr<Expander> expander = std::make_unique<Expander>();
 };
 
@@ -140,7 +121,7 @@ TEST(BatchTest, CtrlCEndsBetweenTwoItems) {
 TEST(StatusLineTest, RedrawsInPlaceOnATerminalOnly) {
   for (bool terminal : {false, true}) {
     Batch batch;
-    StatusLine status(batch.said.fds[1], terminal, batch.clock);
+    StatusLine status(batch.said.fd(), terminal, batch.clock);
     status.Show("a");
     status.Show("b");  // too soon after "a"
     batch.clock.now_ += 100'000'000;

@@ -16,7 +16,9 @@
 #include "console/transcript.h"
 #include "driver/batch.h"
 #include "driver/ending.h"
+#include "driver/explain.h"
 #include "driver/greek_texts.h"
+#include "driver/lesson.h"
 #include "driver/options.h"
 #include "driver/run.h"
 #include "driver/summary.h"
@@ -114,9 +116,19 @@ Ending Batch(const std::vector<int>& denominators) {
   return RunBatch(denominators, {files, interrupts, status}, *expander);
 }
 
-Ending Summary(const std::vector<int>& denominators) {
+Ending Lesson(const Options& options) {
   SignalInterrupts interrupts;
-  return RunSummary(denominators, interrupts, STDOUT_FILENO);
+  RealClock clock(interrupts);
+  RealDisk disk;
+  Files files(disk, interrupts);
+  StatusLine status(STDERR_FILENO, isatty(STDERR_FILENO), clock);
+  auto expander = std::make_unique<Expander>();
+  return RunLesson(options.denominators, options.bases, {files, interrupts, status}, *expander);
+}
+
+Ending Summary(const Options& options) {
+  SignalInterrupts interrupts;
+  return RunSummary(options.denominators, options.bases, interrupts, STDOUT_FILENO);
 }
 
 Ending UsageError(const std::string& message) {
@@ -143,7 +155,11 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
     case Mode::kBatch:
       return Batch(options.denominators);
     case Mode::kSummary:
-      return Summary(options.denominators);
+      return Summary(options);
+    case Mode::kLesson:
+      return Lesson(options);
+    case Mode::kExplain:
+      return RunExplain(options.explained, options.bases, STDOUT_FILENO);
     default:
       return Interactive(output_closed, options.greek);
   }

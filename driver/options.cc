@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/entry.h"
+#include "output/result_file.h"
 #include "system/catalog.h"
 #include "system/formatted.h"
 
@@ -19,7 +20,8 @@ struct LongOption {
 
 constexpr LongOption kLongOptions[] = {
     {"help", 'h', false},    {"version", 'V', false},      {"directory", 'C', true},
-    {"summary", 's', false}, {"greek", 'g', false, false},
+    {"summary", 's', false}, {"greek", 'g', false, false}, {"lesson", 'l', false},
+    {"explain", 'e', true},  {"base", 'b', true},
 };
 
 // The option of the short form `letter`, or null.
@@ -30,14 +32,42 @@ const LongOption* ShortOption(char letter) {
   return nullptr;
 }
 
-// The denominator that `text` writes, or 0 when it is not a whole number from 3 to 9999.
-int DenominatorOf(const std::string& text) {
+// The whole number from `first` to `last` that `text` writes, or 0.
+int NumberIn(const std::string& text, int first, int last) {
   if (text.empty() || text.size() > 8) return 0;
   if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return 0;
   }
   int value = std::stoi(text);
-  return value >= kSmallestDenominator && value <= kLargestDenominator ? value : 0;
+  return value >= first && value <= last ? value : 0;
+}
+
+// The fraction N/B that `text` writes, B from 2 to 9999 and N from 1 to B - 1; else 0/0.
+Fraction FractionOf(const std::string& text) {
+  size_t slash = text.find('/');
+  if (slash == std::string::npos) return {};
+  int denominator = NumberIn(text.substr(slash + 1), 2, kLargestDenominator);
+  int numerator = NumberIn(text.substr(0, slash), 1, denominator - 1);
+  if (!denominator || !numerator) return {};
+  return {numerator, denominator};
+}
+
+// The bases that "10" or "2,6,10" names, each once; none when one of them is not from 2 to 10.
+std::vector<int> BasesOf(const std::string& text) {
+  std::vector<int> bases;
+  for (size_t start = 0; start <= text.size();) {
+    size_t comma = std::min(text.find(',', start), text.size());
+    int base = NumberIn(text.substr(start, comma - start), kFirstBase, kLastBase);
+    if (!base) return {};
+    if (std::find(bases.begin(), bases.end(), base) == bases.end()) bases.push_back(base);
+    start = comma + 1;
+  }
+  return bases;
+}
+
+// The denominator that `text` writes, or 0 when it is not a whole number from 3 to 9999.
+int DenominatorOf(const std::string& text) {
+  return NumberIn(text, kSmallestDenominator, kLargestDenominator);
 }
 
 class Parser {
@@ -68,10 +98,27 @@ class Parser {
       result_.error.clear();
       return help_ ? Mode::kHelp : Mode::kVersion;
     }
-    bool none = result_.options.denominators.empty();
+    Options& options = result_.options;
+    bool none = options.denominators.empty();
+    if (summary_ + lesson_ + explain_ > 1) Error(_("--summary, --lesson and --explain go alone"));
     if (summary_ && none) Error(_("--summary needs at least one denominator"));
+    if (lesson_ && none) Error(_("--lesson needs at least one denominator"));
+    if (explain_ && !none) Error(_("--explain takes its fraction and no denominators"));
+    if (!options.bases.empty() && !summary_ && !lesson_ && !explain_) {
+      // The result files are written for all nine bases, always.
+      Error(_("--base is for --summary, --lesson and --explain only"));
+    }
+    if (options.bases.empty()) options.bases = explain_ ? std::vector<int>{10} : AllBases();
     if (summary_) return Mode::kSummary;
+    if (lesson_) return Mode::kLesson;
+    if (explain_) return Mode::kExplain;
     return none ? Mode::kInteractive : Mode::kBatch;
+  }
+
+  static std::vector<int> AllBases() {
+    std::vector<int> bases;
+    for (int base = kFirstBase; base <= kLastBase; ++base) bases.push_back(base);
+    return bases;
   }
 
   void Operand(const std::string& argument) {
@@ -149,6 +196,25 @@ class Parser {
       case 'g':
         options.greek = true;
         break;
+      case 'l':
+        lesson_ = true;
+        break;
+      case 'e':
+        explain_ = true;
+        options.explained = FractionOf(value);
+        if (!options.explained.denominator) {
+          Error(
+              Formatted(_("'%s' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"),
+                        value.c_str()));
+        }
+        break;
+      case 'b':
+        options.bases = BasesOf(value);
+        if (options.bases.empty()) {
+          Error(Formatted(_("'%s' is not a base from 2 to 10, nor a list of them such as 2,6,10"),
+                          value.c_str()));
+        }
+        break;
       case 'C':
         if (value.empty()) return Error(_("the directory name is empty"));
         options.directory = value;
@@ -166,6 +232,8 @@ class Parser {
   bool help_ = false;
   bool version_ = false;
   bool summary_ = false;
+  bool lesson_ = false;
+  bool explain_ = false;
   ParsedCommandLine result_;
 };
 
@@ -176,7 +244,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 std::string UsageText() {
-  return std::string(_("Usage: periodos [OPTION]... [DENOMINATOR]...\n")) +
+  return std::string(_("Usage: periodos [OPTION]... [DENOMINATOR]...\n"
+                       "  or:  periodos --explain=N/B [--base=BASES]\n")) +
          _("Expand every fraction n/B, n = 1 to B - 1, in the bases 2 to 10 by long division,\n"
            "up to one full period, and write one result file per base (0941_07.txt for\n"
            "B = 941, base 7).\n") +
@@ -192,6 +261,13 @@ std::string UsageText() {
          _("  -C, --directory=DIR  read and write the result files in DIR\n"
            "  -s, --summary        print a table of the periods of each denominator\n"
            "                       instead of writing files\n"
+           "  -l, --lesson         write a lesson page for each denominator instead\n"
+           "                       (0007.html for 7), with the long division of 1/B\n"
+           "                       step by step, the wheel of remainders and every n/B\n"
+           "  -e, --explain=N/B    show the long division of N/B step by step\n"
+           "                       (B from 2 to 9999)\n"
+           "  -b, --base=BASES     the base (10) or bases (2,6,10) of --explain, --lesson\n"
+           "                       and --summary; all nine unless given, 10 for --explain\n"
            "      --greek          show the screens in Greek script\n"
            "  -h, --help           show this help and exit\n"
            "  -V, --version        show the version and exit\n") +

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "output/notation.h"
+
 namespace periodos {
 
 // What the program is asked to do.
@@ -11,6 +13,8 @@ enum class Mode {
   kInteractive,  // the screens, which ask for the denominator
   kBatch,        // the result files of the denominators given
   kSummary,      // a table of the periods of the denominators given, on standard output
+  kLesson,       // a lesson page for each denominator given
+  kExplain,      // the long division of one fraction, step by step, on standard output
   kHelp,         // the usage text
   kVersion,      // the version
 };
@@ -19,7 +23,9 @@ struct Options {
   Mode mode = Mode::kInteractive;
   bool greek = false;             // the screens in Greek script
   std::string directory;          // where the result files are read and written; "" for here
-  std::vector<int> denominators;  // of a batch run or a summary, each once
+  std::vector<int> denominators;  // of a batch run, a summary or lesson pages, each once
+  std::vector<int> bases;         // of a summary, lesson pages or an explanation
+  Fraction explained;             // the fraction of an explanation
 };
 
 // What the command line asks for, or what is wrong with it.
@@ -32,7 +38,8 @@ struct ParsedCommandLine {
 // follows it (-CDIR, -C DIR, --directory=DIR, --directory DIR); options may follow the
 // operands; "--" ends the options. Every operand is a whole number from 3 to 9999, taken once
 // where it first appears. --help, then --version, answer whatever else the line holds, faults
-// included.
+// included. --base names the bases of the modes that write no result files (all nine unless it
+// is given, base 10 for --explain); the result files are always written for all nine.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.

@@ -54,6 +54,39 @@ TEST(OptionsTest, CommandLines) {
   }
 }
 
+TEST(OptionsTest, ModesAndTheirBases) {
+  const std::vector<int> all = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+  struct Case {
+    std::vector<std::string> arguments;
+    Mode mode;
+    std::vector<int> denominators;
+    std::vector<int> bases;
+    Fraction explained;
+  } cases[] = {
+      {{"--lesson", "7", "12"}, Mode::kLesson, {7, 12}, all, {}},
+      {{"-l", "-C", "lesson", "9967"}, Mode::kLesson, {9967}, all, {}},
+      {{"-lb", "2,6,10", "7"}, Mode::kLesson, {7}, {2, 6, 10}, {}},
+      {{"--les", "--base=10", "7"}, Mode::kLesson, {7}, {10}, {}},
+      {{"-e", "3/7"}, Mode::kExplain, {}, {10}, {3, 7}},
+      {{"--explain=1/12"}, Mode::kExplain, {}, {10}, {1, 12}},
+      {{"--explain", "2/4", "-b", "2"}, Mode::kExplain, {}, {2}, {2, 4}},
+      {{"-e1/2", "-b10,2,10"}, Mode::kExplain, {}, {10, 2}, {1, 2}},  // each base once
+      {{"-e", "9998/9999", "-b", "7", "-b", "3"}, Mode::kExplain, {}, {3}, {9998, 9999}},
+      {{"-sb", "8", "7"}, Mode::kSummary, {7}, {8}, {}},
+      {{"-s", "7"}, Mode::kSummary, {7}, all, {}},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& argument : c.arguments) line += argument + " ";
+    ParsedCommandLine parsed = ParseCommandLine(c.arguments);
+    EXPECT_EQ(parsed.error, "") << line;
+    EXPECT_EQ(parsed.options.mode, c.mode) << line;
+    EXPECT_EQ(parsed.options.denominators, c.denominators) << line;
+    EXPECT_EQ(parsed.options.bases, c.bases) << line;
+    EXPECT_EQ(parsed.options.explained, c.explained) << line;
+  }
+}
+
 TEST(OptionsTest, Errors) {
   struct Case {
     std::vector<std::string> arguments;
@@ -78,16 +111,41 @@ TEST(OptionsTest, Errors) {
       {{"-g"}, "invalid option -- 'g'"},
       {{"--greek=yes"}, "option '--greek' doesn't allow an argument"},
       {{"7", "x", "-y"}, "'x' is not a denominator from 3 to 9999"},  // the first fault
+      {{"-l"}, "--lesson needs at least one denominator"},
+      {{"-l", "2"}, "'2' is not a denominator from 3 to 9999"},
+      {{"-e"}, "option requires an argument -- 'e'"},
+      {{"-e", "3/7", "7"}, "--explain takes its fraction and no denominators"},
+      {{"-e", "3/7", "-l", "7"}, "--summary, --lesson and --explain go alone"},
+      {{"-s", "-l", "7"}, "--summary, --lesson and --explain go alone"},
+      {{"-b", "2", "7"}, "--base is for --summary, --lesson and --explain only"},
+      {{"-b", "2"}, "--base is for --summary, --lesson and --explain only"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << c.arguments[0];
   }
 }
 
+TEST(OptionsTest, BadFractionsAndBases) {
+  for (const char* fraction : {"3/0", "7/3", "x/7", "7/7", "0/7", "1/1", "1/10000", "3/", "/7", "3",
+                               "-3/7", "3/7/2", "1/2.5", "", "3 /7"}) {
+    EXPECT_EQ(ParseCommandLine({"--explain", fraction}).error,
+              "'" + std::string(fraction) +
+                  "' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1")
+        << fraction;
+  }
+  for (const char* bases : {"1", "11", "0", "x", "", "2,", ",2", "2,,3", "2;3", "10,11", "+2"}) {
+    EXPECT_EQ(ParseCommandLine({"-e", "3/7", "-b", bases}).error,
+              "'" + std::string(bases) +
+                  "' is not a base from 2 to 10, nor a list of them such as 2,6,10")
+        << bases;
+  }
+}
+
 TEST(OptionsTest, UsageNamesEveryOption) {
   std::string usage = UsageText();
-  for (const char* option : {"-C, --directory=DIR", "-s, --summary", "-h, --help", "-V, --version",
-                             "--greek", "[DENOMINATOR]...", "64"}) {
+  for (const char* option :
+       {"-C, --directory=DIR", "-s, --summary", "-h, --help", "-V, --version", "--greek",
+        "[DENOMINATOR]...", "64", "-l, --lesson", "-e, --explain=N/B", "-b, --base=BASES"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

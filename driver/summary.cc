@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/numerator_loop.h"
-#include "output/result_file.h"
 #include "output/summary_table.h"
 #include "system/catalog.h"
 #include "system/formatted.h"
@@ -19,16 +18,16 @@ BaseSummary SummarizeBase(Expander& expander, Interrupts& interrupts, int denomi
   return tally.Summary();
 }
 
-Ending RunSummary(const std::vector<int>& denominators, Interrupts& interrupts, int fd) {
+Ending RunSummary(const std::vector<int>& denominators, const std::vector<int>& bases,
+                  Interrupts& interrupts, int fd) {
   auto summarize = [&] {
     auto expander = std::make_unique<Expander>();
     for (int denominator : denominators) {
-      std::vector<BaseSummary> bases;
-      for (int base = kFirstBase; base <= kLastBase; ++base) {
-        bases.push_back(SummarizeBase(*expander, interrupts, denominator, base));
-      }
+      std::vector<BaseSummary> rows;
+      for (int base : bases)
+        rows.push_back(SummarizeBase(*expander, interrupts, denominator, base));
       std::string table =
-          (denominator == denominators.front() ? "" : "\n") + SummaryTable(denominator, bases);
+          (denominator == denominators.front() ? "" : "\n") + SummaryTable(denominator, rows);
       WriteAll(fd, table, kSiteStandardOutput);
     }
     return Ending();

@@ -14,8 +14,9 @@ namespace periodos {
 // Every fraction n/denominator in `base`.
 BaseSummary SummarizeBase(Expander& expander, Interrupts& interrupts, int denominator, int base);
 
-// The table of each denominator, written to `fd` as soon as it is complete. Ctrl-C and the
-// signals that end the program end it between two fractions.
-Ending RunSummary(const std::vector<int>& denominators, Interrupts& interrupts, int fd);
+// The table of each denominator, a row for each of `bases`, written to `fd` as soon as it is
+// complete. Ctrl-C and the signals that end the program end it between two fractions.
+Ending RunSummary(const std::vector<int>& denominators, const std::vector<int>& bases,
+                  Interrupts& interrupts, int fd);
 
 }  // namespace periodos

@@ -93,6 +93,21 @@ TEST(SummaryTest, CtrlCEndsBetweenTwoFractions) {
   EXPECT_THROW(SummarizeBase(*expander, interrupts, 941, 10), CtrlBreak);
 }
 
+TEST(SummaryTest, ARowForEachBaseAskedFor) {
+  FakeInterrupts interrupts;
+  OutputPipe out;
+  EXPECT_EQ(RunSummary({7, 13}, {10, 2}, interrupts, out.fd()).status, Ending::kDone);
+  std::string table = out.Text();
+  size_t thirteen = table.find("\nB = 13:");
+  ASSERT_NE(thirteen, std::string::npos) << table;
+  for (size_t from : {size_t{0}, thirteen}) {
+    size_t ten = table.find("\n  10  6: ", from);
+    size_t two = table.find("\n   2  ", from);
+    EXPECT_LT(ten, two) << table;
+    EXPECT_EQ(table.find("\n   3  ", from), std::string::npos) << table;
+  }
+}
+
 TEST(SummaryTableTest, ShowsSevenAndThirteenAtAGlance) {
   auto expander = std::make_unique<Expander>();
   FakeInterrupts interrupts;

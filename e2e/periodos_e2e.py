@@ -482,9 +482,14 @@ class Hostile(unittest.TestCase):
             return f.read()
 
     def test_out_of_memory_is_reported(self):
-        # The C locale maps no locale files, which leaves the work the same room under a limit
-        # this tight whatever locale the tests run under.
-        done = self.run_shell("ulimit -v 6000; exec $P", "\n\n9967\n", LC_ALL="C")
+        # The least memory that the program starts in moves as the program grows: the limit is
+        # raised from below until the screens show, and just above that the work for 9967 finds
+        # no memory.
+        for limit in range(5000, 12000, 16):
+            # The C locale maps no locale files, whatever locale the tests run under.
+            done = self.run_shell("ulimit -v %d; exec $P" % limit, "\n\n9967\n", LC_ALL="C")
+            if done.stdout:
+                break
         self.assertEqual(done.returncode, 1, done.stderr)
         self.assertTrue(done.stdout.decode().endswith("Error 7  at pgm-ctr: 401\n"))
 
@@ -627,6 +632,73 @@ class CommandLine(unittest.TestCase):
                       done.stdout.decode())
         self.assertEqual(self.files(), [])
 
+    def test_lesson(self):
+        folder = os.path.join(self.workdir, "lesson")
+        os.mkdir(folder)
+        with open(os.path.join(folder, "0007.html"), "w") as f:
+            f.write("an old page")
+        done = self.periodos("--lesson", "-C", "lesson", "7", "12", "9967")
+        self.assertEqual(done.returncode, 0)
+        self.assertEqual(done.stderr.decode(), "periodos: 7: 0007.html\nperiodos: 12: 0012.html\n"
+                         "periodos: 9967: 9967.html\n")
+        self.assertEqual(self.files("lesson"), ["0007.html", "0012.html", "9967.html"])
+        with open(os.path.join(folder, "0007.html"), encoding="utf-8") as f:
+            page = f.read()
+        self.assertTrue(page.startswith("<!DOCTYPE html>\n<html lang=\"en\""))
+        self.assertIn('data-base="10" data-preperiod="0" data-period="6"', page)
+        self.assertLessEqual(os.path.getsize(os.path.join(folder, "9967.html")), 4 << 20)
+        done = self.periodos("-l", "-b", "2,6", "13")
+        self.assertEqual(done.returncode, 0)
+        with open(os.path.join(self.workdir, "0013.html"), encoding="utf-8") as f:
+            self.assertEqual(re.findall(r'data-base="(\d+)"', f.read()), ["2", "6"])
+        os.mkdir(os.path.join(self.workdir, "0014.html"))
+        done = self.periodos("-l", "14")
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.decode(),
+                         "periodos: 0014.html: Is a directory (Error 75 at pgm-ctr: 504)\n")
+        self.assertEqual(self.files(), ["0013.html", "0014.html", "lesson"])  # no ".part" left
+        for arguments, message in [(["-l"], "--lesson needs at least one denominator"),
+                                   (["-l", "2"], "'2' is not a denominator from 3 to 9999"),
+                                   (["-l", "-b", "11", "7"],
+                                    "'11' is not a base from 2 to 10, nor a list of them such as "
+                                    "2,6,10")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual(done.returncode, 64)
+                self.assertEqual(done.stderr.decode(),
+                                 "periodos: %s\nTry 'periodos --help'.\n" % message)
+
+    def test_explain(self):
+        for arguments, last in [(["--explain", "3/7"], "3/7 = 0.(428571)"),
+                                (["-e", "1/12"], "1/12 = 0.08(3)"),
+                                (["-e", "1/4"], "1/4 = 0.25"),
+                                (["-e", "2/4", "-b", "2"], "2/4 = 0.1"),
+                                (["-e1/2", "-b", "10,2"], "1/2 = 0.1"),
+                                (["--explain=6/9999"], "6/9999 = 0.(0006)")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual((done.returncode, done.stderr), (0, b""))
+                self.assertEqual(done.stdout.decode().splitlines()[-1], last)
+        done = self.periodos("-e", "3/7")
+        self.assertIn("\n   6          1        10      1              3\n"
+                      "Step 6 leaves the remainder 3, which step 1 started from.\n"
+                      "The digits repeat from step 1.\n", done.stdout.decode())
+        fraction = "' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"
+        base = "' is not a base from 2 to 10, nor a list of them such as 2,6,10"
+        for arguments, message in [(["-e", "3/0"], "'3/0" + fraction),
+                                   (["-e", "7/3"], "'7/3" + fraction),
+                                   (["--explain", "x/7"], "'x/7" + fraction),
+                                   (["-e", "3/7", "-b", "1"], "'1" + base),
+                                   (["-e", "3/7", "--base=11"], "'11" + base),
+                                   (["-e", "3/7", "7"],
+                                    "--explain takes its fraction and no denominators")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual((done.returncode, done.stdout), (64, b""))
+                self.assertEqual(done.stderr.decode(),
+                                 "periodos: %s\nTry 'periodos --help'.\n" % message)
+        self.assertEqual(self.files(), [])
+
 
 def has_locale(name):
     """Whether this system has the locale `name`."""
@@ -701,6 +773,38 @@ class Locales(unittest.TestCase):
                 self.assertEqual(done.returncode, status, arguments)
                 self.assertTrue(said.startswith(greek_text if greek else english),
                                 "%s said:\n%s" % (arguments, said))
+
+        self.for_each_locale(check)
+
+    def test_the_explanation_and_the_page_speak_the_language_of_the_locale(self):
+        # (arguments, English last line, Greek last line): the radix mark is the catalog's.
+        cases = [(["--explain", "3/7"], "3/7 = 0.(428571)", "3/7 = 0,(428571)"),
+                 (["-e", "1/12"], "1/12 = 0.08(3)", "1/12 = 0,08(3)"),
+                 (["-e", "1/4"], "1/4 = 0.25", "1/4 = 0,25"),
+                 (["-e", "2/4", "-b", "2"], "2/4 = 0.1", "2/4 = 0,1")]
+
+        def check(environment, greek):
+            for arguments, english, greek_line in cases:
+                done = self.periodos(environment, *arguments)
+                self.assertEqual((done.returncode, done.stderr), (0, b""), arguments)
+                lines = done.stdout.decode().splitlines()
+                self.assertEqual(lines[-1], greek_line if greek else english)
+                if greek and arguments == ["--explain", "3/7"]:
+                    self.assertIn("Το βήμα 6 αφήνει υπόλοιπο 3, από το οποίο ξεκίνησε το "
+                                  "βήμα 1.", lines)
+            done = self.periodos(environment, "-e", "7/3")
+            self.assertEqual(done.returncode, 64)
+            self.assertTrue(done.stderr.decode().endswith(
+                "Δοκιμάστε «periodos --help».\n" if greek else "Try 'periodos --help'.\n"))
+            folder = tempfile.mkdtemp(dir=self.workdir)
+            self.assertEqual(self.periodos(environment, "--lesson", "7", folder=folder).returncode,
+                             0)
+            with open(os.path.join(folder, "0007.html"), encoding="utf-8") as f:
+                page = f.read()
+            self.assertIn('<html lang="el" data-radix=",">' if greek
+                          else '<html lang="en" data-radix=".">', page)
+            self.assertIn("<h2>Βάση 10: 1/7 = 0,<span class=\"period\">142857</span></h2>"
+                          if greek else "1/7 = 0.<span class=\"period\">142857</span></h2>", page)
 
         self.for_each_locale(check)
 

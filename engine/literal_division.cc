@@ -23,6 +23,24 @@ void DivideLiterally(LiteralDivision& division, int numerator, int denominator, 
   division.remainder = remainder;
 }
 
+std::span<const DivisionStep> HandSteps(const LiteralDivision& division) {
+  std::span<const DivisionStep> steps = division.steps;
+  return division.remainder == 0 ? steps.first(division.DigitsBeforePeriod()) : steps;
+}
+
+std::span<const DivisionStep> PeriodSteps(const LiteralDivision& division) {
+  if (division.remainder == 0) return {};
+  return std::span<const DivisionStep>(division.steps).subspan(division.DigitsBeforePeriod());
+}
+
+std::optional<int> PlaceInPeriod(const LiteralDivision& division, int remainder) {
+  std::span<const DivisionStep> period = PeriodSteps(division);
+  for (size_t k = 0; k < period.size(); ++k) {
+    if (period[k].remainder == remainder) return static_cast<int>(k + 1);
+  }
+  return std::nullopt;
+}
+
 std::string PeriodTwice(const LiteralDivision& division) {
   int length = division.PeriodLength();
   std::string period = division.digit_string.substr(division.digit_string.size() - length);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,25 @@ struct LiteralDivision {
   // comes back to it, and the digits repeat from there. The step of remainder 0 for a
   // terminating expansion.
   int RepeatStep() const { return remainder_table[remainder]; }
+  // The digits before the period; every digit when the expansion terminates.
+  int DigitsBeforePeriod() const { return RepeatStep() - 1; }
 };
 
 // DigitCount to 0, the table entries 0 to B - 1 cleared, then the division of
 // numerator/denominator in `base` until a remainder repeats.
 void DivideLiterally(LiteralDivision& division, int numerator, int denominator, int base);
+
+// The steps of the division as written by hand: a terminating one ends at the remainder 0, without
+// the step from it that gives the result files their closing "0".
+std::span<const DivisionStep> HandSteps(const LiteralDivision& division);
+
+// The steps of the period in the order the division meets them, the wheel of remainders and
+// digits; none when the expansion terminates.
+std::span<const DivisionStep> PeriodSteps(const LiteralDivision& division);
+
+// The 1-based place of `remainder` among the remainders that start the steps of the period:
+// where the digits of remainder/B start in it.
+std::optional<int> PlaceInPeriod(const LiteralDivision& division, int remainder);
 
 // The period of the division written twice: FirstPeriodTwice when it is the division of 1/B.
 std::string PeriodTwice(const LiteralDivision& division);

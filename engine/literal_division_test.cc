@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/number_model.h"
@@ -160,6 +161,61 @@ TEST(LiteralDivisionTest, FindPositionTriesEveryStart) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FindPositionLiterally(c.n, c.digits, c.twice), c.position) << c.digits;
+  }
+}
+
+// The remainders that start each step, for comparing spans of steps.
+std::vector<int> Remainders(std::span<const DivisionStep> steps) {
+  std::vector<int> remainders;
+  for (const DivisionStep& step : steps) remainders.push_back(step.remainder);
+  return remainders;
+}
+
+TEST(LiteralDivisionTest, HandStepsPeriodStepsAndPlaces) {
+  struct Case {
+    int n, denominator, base;
+    std::vector<int> hand, period;  // the remainders that start the steps
+    int digits_before;
+    int remainder;
+    std::optional<int> place;
+  } cases[] = {
+      {1, 7, 10, {1, 3, 2, 6, 4, 5}, {1, 3, 2, 6, 4, 5}, 0, 2, 3},
+      {1, 12, 10, {1, 10, 4}, {4}, 2, 4, 1},
+      {1, 12, 10, {1, 10, 4}, {4}, 2, 10, std::nullopt},  // before the period
+      {1, 14, 10, {1, 10, 2, 6, 4, 12, 8}, {10, 2, 6, 4, 12, 8}, 1, 12, 5},
+      {1, 4, 10, {1, 2}, {}, 2, 2, std::nullopt},  // terminates: no closing step
+      {2, 4, 10, {2}, {}, 1, 2, std::nullopt},     // divided as written
+      {1, 2, 2, {1}, {}, 1, 1, std::nullopt},
+      {1, 2, 3, {1}, {1}, 0, 1, 1},
+  };
+  auto division = std::make_unique<LiteralDivision>();
+  for (const Case& c : cases) {
+    DivideLiterally(*division, c.n, c.denominator, c.base);
+    std::string name = Name(c.n, c.denominator, c.base);
+    EXPECT_EQ(Remainders(HandSteps(*division)), c.hand) << name;
+    EXPECT_EQ(Remainders(PeriodSteps(*division)), c.period) << name;
+    EXPECT_EQ(division->DigitsBeforePeriod(), c.digits_before) << name;
+    EXPECT_EQ(PlaceInPeriod(*division, c.remainder), c.place) << name;
+  }
+}
+
+// Where n stands among the remainders of the period of 1/B is where the files find the digits
+// of a purely periodic n/B in that period.
+TEST(LiteralDivisionTest, PlacesInThePeriodAreTheFilesPositions) {
+  auto first = std::make_unique<LiteralDivision>();
+  auto division = std::make_unique<LiteralDivision>();
+  for (int denominator : {3, 6, 7, 12, 13, 14, 17, 21, 28, 41, 96, 97, 243}) {
+    for (int base = 2; base <= 10; ++base) {
+      DivideLiterally(*first, 1, denominator, base);
+      std::string twice = first->remainder == 0 ? "" : PeriodTwice(*first);
+      for (int n = 2; n < denominator; ++n) {
+        DivideLiterally(*division, n, denominator, base);
+        bool purely_periodic = division->remainder != 0 && division->DigitsBeforePeriod() == 0;
+        if (!purely_periodic) continue;
+        ASSERT_EQ(PlaceInPeriod(*first, n), FindPositionLiterally(n, division->digit_string, twice))
+            << Name(n, denominator, base);
+      }
+    }
   }
 }
 

@@ -47,4 +47,8 @@ const char* RadixMark() {
   return C_("radix mark", ".");
 }
 
+void TextsInUtf8() {
+  bind_textdomain_codeset(kTextDomain, "UTF-8");
+}
+
 }  // namespace periodos

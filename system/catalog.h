@@ -44,4 +44,8 @@ std::string CatalogFolder(const std::string& program_folder);
 // them: "." in English, "," in Greek. Not the locale's LC_NUMERIC, which may say otherwise.
 const char* RadixMark();
 
+// The catalog's texts in UTF-8 from now on, whatever the locale's encoding: for a file that
+// says it is UTF-8, such as a lesson page under an ISO-8859-7 locale.
+void TextsInUtf8();
+
 }  // namespace periodos

@@ -67,8 +67,7 @@ class CatalogTest : public testing::Test {
 
 TEST_F(CatalogTest, GreekUnderLanguageElWithoutAGreekLocale) {
   Open("C.UTF-8", "el");
-  EXPECT_STREQ(_("Usage: periodos [OPTION]... [DENOMINATOR]...\n"),
-               "Χρήση: periodos [ΕΠΙΛΟΓΗ]... [ΠΑΡΟΝΟΜΑΣΤΗΣ]...\n");
+  EXPECT_STREQ(_("Try 'periodos --help'.\n"), "Δοκιμάστε «periodos --help».\n");
   EXPECT_STREQ(C_("summary column", "base"), "βάση");
   EXPECT_STREQ(P_("%d of %d", "%d of %d", 1), "%d κύκλος μήκους %d");
   EXPECT_STREQ(P_("%d of %d", "%d of %d", 2), "%d κύκλοι μήκους %d");
@@ -77,8 +76,7 @@ TEST_F(CatalogTest, GreekUnderLanguageElWithoutAGreekLocale) {
 
 TEST_F(CatalogTest, EnglishUnderTheCLocaleWhateverLanguageSays) {
   Open("C", "el");
-  EXPECT_STREQ(_("Usage: periodos [OPTION]... [DENOMINATOR]...\n"),
-               "Usage: periodos [OPTION]... [DENOMINATOR]...\n");
+  EXPECT_STREQ(_("Try 'periodos --help'.\n"), "Try 'periodos --help'.\n");
   EXPECT_STREQ(C_("summary column", "base"), "base");
   EXPECT_STREQ(RadixMark(), ".");
 }

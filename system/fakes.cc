@@ -34,6 +34,27 @@ int ExitCodeInChild(const std::function<int()>& body, const std::function<void(p
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+OutputPipe::OutputPipe() {
+  if (pipe(fds_) != 0) fds_[0] = fds_[1] = -1;
+}
+
+OutputPipe::~OutputPipe() {
+  for (int fd : fds_) {
+    if (fd >= 0) close(fd);
+  }
+}
+
+std::string OutputPipe::Text() {
+  if (fds_[1] >= 0) close(fds_[1]);
+  fds_[1] = -1;
+  std::string text;
+  char buffer[4096];
+  for (ssize_t length; (length = read(fds_[0], buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, length);
+  }
+  return text;
+}
+
 Pty::Pty() {
   master = posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
@@ -101,6 +122,20 @@ int FakeDisk::CutHere(int handle) {
 int FakeDisk::Close(int handle) {
   handles_.erase(handle);
   return 0;
+}
+
+int FakeDisk::Rename(const std::string& from, const std::string& to) {
+  if (auto it = rename_errors.find(from); it != rename_errors.end()) return it->second;
+  auto node = files.extract(from);
+  if (node.empty()) return ENOENT;
+  files.erase(to);
+  node.key() = to;
+  files.insert(std::move(node));
+  return 0;
+}
+
+int FakeDisk::Remove(const std::string& name) {
+  return files.erase(name) ? 0 : ENOENT;
 }
 
 }  // namespace periodos

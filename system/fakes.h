@@ -48,12 +48,15 @@ class FakeDisk : public Disk {
   int Write(int handle, std::string_view bytes, size_t* written) override;
   int CutHere(int handle) override;
   int Close(int handle) override;
+  int Rename(const std::string& from, const std::string& to) override;
+  int Remove(const std::string& name) override;
 
   // How many files are open now.
   int OpenHandles() const { return static_cast<int>(handles_.size()); }
 
   std::map<std::string, std::string> files;
-  std::map<std::string, int> open_errors;  // errno that opening this name gives
+  std::map<std::string, int> open_errors;    // errno that opening this name gives
+  std::map<std::string, int> rename_errors;  // errno that renaming this name gives
   long long writes = 0;
   std::vector<size_t> write_sizes;   // of every write, in order
   long long fail_after_writes = -1;  // this many writes succeed, the next ones store nothing
@@ -68,6 +71,23 @@ class FakeDisk : public Disk {
   int Open(const std::string& name, int* handle);
   std::map<int, Handle> handles_;
   int next_handle_ = 3;
+};
+
+// A pipe that the code under test writes into, read once it is done: at most what the pipe
+// holds (64 KiB) before the reading.
+class OutputPipe {
+ public:
+  OutputPipe();
+  ~OutputPipe();
+  OutputPipe(const OutputPipe&) = delete;
+  OutputPipe& operator=(const OutputPipe&) = delete;
+  // The end to write into.
+  int fd() const { return fds_[1]; }
+  // Closes the end to write into, and reads all that came.
+  std::string Text();
+
+ private:
+  int fds_[2] = {-1, -1};
 };
 
 // A pseudo-terminal pair for tests of terminal modes; not the controlling terminal.

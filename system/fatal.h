@@ -37,6 +37,11 @@ enum Site {
   kSiteStandardOutput = 302,
   // Getting memory for the work.
   kSiteMemory = 401,
+  // A file written whole in the place of the old one (a lesson page).
+  kSiteReplaceCreate = 501,  // creating it under its temporary name
+  kSiteReplaceWrite = 502,   // writing it
+  kSiteReplaceClose = 503,   // closing it
+  kSiteReplaceRename = 504,  // giving it its own name in place of the old file
 };
 
 // Thrown by a failed operation; the program shows the report and ends the run.

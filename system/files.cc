@@ -64,6 +64,14 @@ int RealDisk::Close(int handle) {
   return ErrnoOr(close(handle));
 }
 
+int RealDisk::Rename(const std::string& from, const std::string& to) {
+  return ErrnoOr(rename(from.c_str(), to.c_str()));
+}
+
+int RealDisk::Remove(const std::string& name) {
+  return ErrnoOr(unlink(name.c_str()));
+}
+
 OpenFile::OpenFile(OpenFile&& other) noexcept
     : disk_(other.disk_),
       interrupts_(other.interrupts_),
@@ -104,6 +112,21 @@ OpenFile Files::OpenReadWrite(const std::string& name, Site site) {
 
 OpenFile Files::OpenOutput(const std::string& name, Site site) {
   return Open(&Disk::OpenOutput, name, site, true);
+}
+
+void Files::Replace(const std::string& name, std::string_view bytes) {
+  std::string part = name + ".part";
+  try {
+    OpenFile file = OpenOutput(part, kSiteReplaceCreate);
+    file.Write(bytes, kSiteReplaceWrite);
+    file.Close(kSiteReplaceClose);
+    int error;
+    while ((error = disk_.Rename(part, name)) == EINTR) CheckInterrupts(interrupts_);
+    if (error) Fail(ErrorCodeFor(error), kSiteReplaceRename, error);
+  } catch (...) {
+    disk_.Remove(part);  // closed by now, whatever stopped it
+    throw;
+  }
 }
 
 OpenFile Files::Open(DiskOpen open, const std::string& name, Site site, bool output) {

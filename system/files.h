@@ -25,6 +25,9 @@ class Disk {
   // Cuts the file at its current write position.
   virtual int CutHere(int handle) = 0;
   virtual int Close(int handle) = 0;
+  // Gives the file `from` the name `to` in one step, in place of the file of that name, if any.
+  virtual int Rename(const std::string& from, const std::string& to) = 0;
+  virtual int Remove(const std::string& name) = 0;
 };
 
 // The disk of the machine, names relative to the current directory.
@@ -36,6 +39,8 @@ class RealDisk : public Disk {
   int Write(int handle, std::string_view bytes, size_t* written) override;
   int CutHere(int handle) override;
   int Close(int handle) override;
+  int Rename(const std::string& from, const std::string& to) override;
+  int Remove(const std::string& name) override;
 };
 
 // One open file. Every failure throws FatalError with its code and the site the caller names.
@@ -75,6 +80,11 @@ class Files {
   OpenFile OpenReadWrite(const std::string& name, Site site);
   // Disk::OpenOutput; a failure is reported at `site`.
   OpenFile OpenOutput(const std::string& name, Site site);
+  // Writes `bytes` as the whole file `name` in place of the old one: under the name with ".part"
+  // added, renamed only once it is complete, so that a run that fails or stops meanwhile leaves
+  // the old file or none, never half of one, and no ".part" either. Failures are reported at the
+  // kSiteReplace sites.
+  void Replace(const std::string& name, std::string_view bytes);
 
  private:
   using DiskOpen = int (Disk::*)(const std::string&, int*);

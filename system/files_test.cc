@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "system/fakes.h"
@@ -206,6 +207,66 @@ TEST_F(FilesTest, AFileSizeLimitIsAFullDisk) {
     });
     EXPECT_EQ(code, kDiskFull) << first;
     EXPECT_EQ(fs::file_size(Path("limit.txt")), 79u) << first;
+  }
+}
+
+TEST_F(FilesTest, ReplaceTakesThePlaceOfTheOldFileWhole) {
+  std::ofstream(Path("0007.html")) << "an old page, longer than the new one";
+  files_.Replace(Path("0007.html"), "<!DOCTYPE html>");
+  EXPECT_EQ(Contents("0007.html"), "<!DOCTYPE html>");
+  files_.Replace(Path("0012.html"), "new");
+  EXPECT_EQ(Contents("0012.html"), "new");
+  EXPECT_FALSE(fs::exists(Path("0007.html.part")));
+  EXPECT_FALSE(fs::exists(Path("0012.html.part")));
+}
+
+TEST_F(FilesTest, ReplaceOfADirectoryIsReportedAtTheRename) {
+  fs::create_directory(Path("0007.html"));
+  try {
+    files_.Replace(Path("0007.html"), "page");
+    FAIL() << "no error";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.site, kSiteReplaceRename);
+    EXPECT_EQ(error.code, kAccessRefused);
+  }
+  EXPECT_TRUE(fs::is_directory(Path("0007.html")));
+  EXPECT_FALSE(fs::exists(Path("0007.html.part")));
+}
+
+// However the writing stops, the old file keeps its name and nothing half-written is left.
+TEST(ReplaceTest, AFailureOrAnInterruptionLeavesTheOldFile) {
+  struct Case {
+    const char* name;
+    std::function<void(FakeDisk&, FakeInterrupts&)> arrange;
+    int site;  // of the FatalError, 0 for Ctrl-C
+  } cases[] = {
+      {"full disk", [](FakeDisk& disk, FakeInterrupts&) { disk.fail_after_writes = 0; },
+       kSiteReplaceWrite},
+      {"no folder",
+       [](FakeDisk& disk, FakeInterrupts&) { disk.open_errors["p.html.part"] = ENOENT; },
+       kSiteReplaceCreate},
+      {"rename", [](FakeDisk& disk, FakeInterrupts&) { disk.rename_errors["p.html.part"] = EXDEV; },
+       kSiteReplaceRename},
+      {"Ctrl-C", [](FakeDisk&, FakeInterrupts& interrupts) { interrupts.break_requested = true; },
+       0},
+  };
+  for (const Case& c : cases) {
+    FakeDisk disk;
+    FakeInterrupts interrupts;
+    Files files(disk, interrupts);
+    disk.files["p.html"] = "old page";
+    c.arrange(disk, interrupts);
+    int site = -1;
+    try {
+      files.Replace("p.html", "new page");
+    } catch (const FatalError& error) {
+      site = error.site;
+    } catch (const CtrlBreak&) {
+      site = 0;
+    }
+    EXPECT_EQ(site, c.site) << c.name;
+    EXPECT_EQ(disk.files, (std::map<std::string, std::string>{{"p.html", "old page"}})) << c.name;
+    EXPECT_EQ(disk.OpenHandles(), 0) << c.name;
   }
 }
 

@@ -1,0 +1,35 @@
+#include "driver/explain.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "system/catalog.h"
+#include "system/formatted.h"
+#include "system/write_all.h"
+
+namespace periodos {
+
+Ending RunExplain(Fraction fraction, const std::vector<int>& bases, int fd) {
+  auto explain = [&] {
+    auto division = std::make_unique<LiteralDivision>();
+    auto first = std::make_unique<LiteralDivision>();
+    for (int base : bases) {
+      DivideLiterally(*division, fraction.numerator, fraction.denominator, base);
+      DivideLiterally(*first, 1, fraction.denominator, base);
+      std::string text =
+          (base == bases.front() ? "" : "\n") + Explanation(fraction, base, *division, *first);
+      WriteAll(fd, text, kSiteStandardOutput);
+    }
+    return Ending();
+  };
+  auto failed = [](const FatalError& error) {
+    std::string words = error.site == kSiteMemory ? FailureInWords(error)
+                                                  : Formatted(_("cannot write the explanation: %s"),
+                                                              std::strerror(error.system_error));
+    return Ending(Ending::kFailed, 0, Said(words));
+  };
+  return RunToEnding(explain, failed);
+}
+
+}  // namespace periodos

@@ -1,0 +1,39 @@
+#include "driver/lesson.h"
+
+#include <string>
+
+#include "output/lesson_base.h"
+#include "output/lesson_page.h"
+#include "system/catalog.h"
+#include "system/formatted.h"
+
+namespace periodos {
+
+Ending RunLesson(const std::vector<int>& denominators, const std::vector<int>& bases,
+                 const LessonDevices& devices, Expander& expander) {
+  TextsInUtf8();        // the page says it is UTF-8
+  std::string current;  // the page at work
+  auto write = [&] {
+    for (int denominator : denominators) {
+      current = LessonPageName(denominator);
+      std::vector<BaseLesson> lessons;
+      for (int base : bases) {
+        lessons.push_back(StudyBase(expander, devices.interrupts, denominator, base));
+      }
+      devices.files.Replace(current, LessonPage(lessons));
+      devices.status.Say("periodos: " + std::to_string(denominator) + ": " + current);
+    }
+    return Ending();
+  };
+  auto failed = [&](const FatalError& error) {
+    devices.status.Say("periodos: " + current + ": " + FailureInWords(error));
+    return Ending(Ending::kFailed);
+  };
+  Ending ending = RunToEnding(write, failed);
+  if (ending.signal) {
+    devices.status.Say("periodos: " + Formatted(_("stopped; %s was not written"), current.c_str()));
+  }
+  return ending;
+}
+
+}  // namespace periodos

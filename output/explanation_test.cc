@@ -1,0 +1,100 @@
+#include "output/explanation.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace periodos {
+namespace {
+
+std::string Explain(Fraction fraction, int base) {
+  auto division = std::make_unique<LiteralDivision>();
+  auto first = std::make_unique<LiteralDivision>();
+  DivideLiterally(*division, fraction.numerator, fraction.denominator, base);
+  DivideLiterally(*first, 1, fraction.denominator, base);
+  return Explanation(fraction, base, *division, *first);
+}
+
+std::string LastLine(const std::string& text) {
+  size_t end = text.size() - 1;
+  return text.substr(text.rfind('\n', end - 1) + 1, end - text.rfind('\n', end - 1) - 1);
+}
+
+TEST(ExplanationTest, ThreeSeventhsInBaseTen) {
+  EXPECT_EQ(Explain({3, 7}, 10),
+            "3/7 in base 10, by long division:\n"
+            "\n"
+            "step  remainder  times 10  digit  new remainder\n"
+            "   1          3        30      4              2\n"
+            "   2          2        20      2              6\n"
+            "   3          6        60      8              4\n"
+            "   4          4        40      5              5\n"
+            "   5          5        50      7              1\n"
+            "   6          1        10      1              3\n"
+            "Step 6 leaves the remainder 3, which step 1 started from.\n"
+            "The digits repeat from step 1.\n"
+            "The period has 6 digits.\n"
+            "3/7 starts at position 2 of the period of 1/7 = 0.(142857).\n"
+            "3/7 = 0.(428571)\n");
+}
+
+TEST(ExplanationTest, ATerminatingFractionStopsAtTheRemainderZero) {
+  EXPECT_EQ(Explain({1, 4}, 10),
+            "1/4 in base 10, by long division:\n"
+            "\n"
+            "step  remainder  times 10  digit  new remainder\n"
+            "   1          1        10      2              2\n"
+            "   2          2        20      5              0\n"
+            "Step 2 leaves the remainder 0: the division ends.\n"
+            "1/4 terminates after 2 digits: it has no period.\n"
+            "1/4 = 0.25\n");
+}
+
+TEST(ExplanationTest, ResultLinesAndWhatComesBeforeThem) {
+  struct Case {
+    Fraction fraction;
+    int base;
+    const char* result;
+    const char* told;  // a line that the explanation holds, or ""
+  } cases[] = {
+      {{3, 7}, 10, "3/7 = 0.(428571)", "The period has 6 digits."},
+      {{1, 12}, 10, "1/12 = 0.08(3)", "2 digits come before it."},
+      {{1, 12}, 10, "1/12 = 0.08(3)", "The period has 1 digit."},
+      {{1, 12},
+       10,
+       "1/12 = 0.08(3)",
+       "Step 3 leaves the remainder 4, which step 3 started from.\nThe digits repeat from step 3."},
+      {{4, 12}, 10, "4/12 = 0.(3)", "4/12 starts at position 1 of the period of 1/12 = 0.08(3)."},
+      {{1, 4}, 10, "1/4 = 0.25", ""},
+      {{2, 4}, 10, "2/4 = 0.5", "   1          2        20      5              0\n"},
+      {{2, 4}, 10, "2/4 = 0.5", "2/4 terminates after 1 digit: it has no period."},
+      {{1, 2}, 2, "1/2 = 0.1", "step  remainder  times 2  digit  new remainder\n"},
+      {{1, 3}, 2, "1/3 = 0.(01)", ""},
+      {{2, 14},
+       10,
+       "2/14 = 0.(142857)",
+       "2/14 starts at position 2 of the period of 1/14 = 0.0(714285)."},
+      {{1, 6}, 6, "1/6 = 0.1", ""},
+      {{5, 6}, 2, "5/6 = 0.1(10)", "1 digit comes before it."},
+      {{9998, 9999},
+       10,
+       "9998/9999 = 0.(9998)",
+       "   1       9998     99980      9           9989\n"},
+  };
+  for (const Case& c : cases) {
+    std::string text = Explain(c.fraction, c.base);
+    EXPECT_EQ(LastLine(text), c.result) << text;
+    EXPECT_NE(text.find(c.told), std::string::npos) << text;
+  }
+}
+
+TEST(ExplanationTest, NoPositionWithoutARotationOfThePeriodOfOneOverB) {
+  for (auto [fraction, base] :
+       {std::pair{Fraction{1, 7}, 10}, {{3, 14}, 10}, {{3, 6}, 2}, {{8, 12}, 10}, {{2, 4}, 2}}) {
+    std::string text = Explain(fraction, base);
+    EXPECT_EQ(text.find("starts at position"), std::string::npos) << text;
+  }
+}
+
+}  // namespace
+}  // namespace periodos

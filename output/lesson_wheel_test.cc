@@ -1,0 +1,91 @@
+#include "output/lesson_wheel.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "output/lesson_fixtures.h"
+
+namespace periodos {
+namespace {
+
+TEST(LessonWheelTest, SevenInBaseTenAsATeacherDrawsIt) {
+  std::string html = WheelPart(LessonFor(7, 10));
+  EXPECT_NE(html.find("2/7 starts at position 3."), std::string::npos);
+  EXPECT_NE(html.find("<tr><td>3<td>2<td>2<td>2/7\n"), std::string::npos);  // the list beside
+  EXPECT_NE(html.find(">2/7</text>"), std::string::npos);  // the wheel's mark, room permitting
+  EXPECT_NE(html.find("142 + 857 = 999"), std::string::npos);
+  EXPECT_NE(html.find("add up to 7: 1 + 6, 3 + 4, 2 + 5."), std::string::npos);
+  EXPECT_EQ(AllBetween(html, "<line class=\"chord\"", "/>").size(), 3u);
+  EXPECT_NE(html.find("Every purely periodic n/7 is on this wheel."), std::string::npos);
+  EXPECT_EQ(html.find("data-count"), std::string::npos);  // all of it labelled
+}
+
+TEST(LessonWheelTest, SumsOnlyWhereTheyHold) {
+  std::string html = WheelPart(LessonFor(21, 10));  // 1/21 = 0.(047619): 047 + 619 = 666
+  EXPECT_EQ(html.find("class=\"sum\""), std::string::npos);
+  std::string wheel = Between(html, "<div class=\"wheel-box\">", "</svg>");
+  EXPECT_EQ(wheel.find("class=\"chord\""), std::string::npos);
+  // The cycle of 3/21 = 1/7 has them, on a wheel of its own.
+  EXPECT_EQ(AllBetween(html, "<line class=\"chord\"", "/>").size(), 3u);
+  EXPECT_NE(html.find("<figcaption>3/21 = 0.<span class=\"period\">142857</span>"),
+            std::string::npos);
+  html = WheelPart(LessonFor(13, 10));
+  EXPECT_NE(html.find("076 + 923 = 999"), std::string::npos);
+  EXPECT_NE(html.find("form 1 more cycle of remainders:"), std::string::npos);
+  EXPECT_NE(html.find("2/13 = 0.<span class=\"period\">153846</span><br>6 remainders:"),
+            std::string::npos);
+  EXPECT_NE(html.find("<p class=\"remainders\">2, 7, 5, 11, 6, 8</p>"), std::string::npos);
+}
+
+TEST(LessonWheelTest, ALongWheelThinsItsLabelsAndTellsThePositionUnderThePointer) {
+  std::string html = WheelPart(LessonFor(9967, 10));
+  std::string wheel = Between(html, "<div class=\"wheel-box\">", "</svg>");
+  EXPECT_NE(wheel.find("data-count=\"9966\""), std::string::npos);
+  size_t labels = AllBetween(wheel, "<title>", "</title>").size();
+  EXPECT_GE(labels, 12u);
+  EXPECT_LE(labels, 36u);
+  EXPECT_EQ(html.find("class=\"wheel-list\""), std::string::npos);
+  EXPECT_NE(html.find("data-text=\"Position %1$d: remainder %2$d, digit %3$d\""),
+            std::string::npos);
+  EXPECT_NE(html.find("position k being step k."), std::string::npos);
+  // 9966 = 2 * 4983: the opposite remainders add up to 9967, and the halves to nines.
+  EXPECT_NE(html.find("add up to 9967: 1 + 9966, 10 + 9957, 100 + 9867, 1000 + 8967, 33 + 9934, "
+                      "330 + 9637, and so on.</p>"),
+            std::string::npos);
+  EXPECT_NE(html.find("The two halves of the period, 4983 digits each, add up digit by digit to "
+                      "9"),
+            std::string::npos);
+  EXPECT_NE(WheelPart(LessonFor(9967, 2)).find("form 1 more cycle"), std::string::npos);
+}
+
+TEST(LessonWheelTest, ManyCyclesAreListedAndTheRestCounted) {
+  std::string html = WheelPart(LessonFor(9999, 10));  // 10 has the order 4 modulo 9999
+  EXPECT_EQ(html.find("<figure"), std::string::npos);
+  EXPECT_EQ(AllBetween(html, "<li>", "</li>").size(), 40u);
+  EXPECT_NE(html.find("<li>2/9999 = 0.<span class=\"period\">0002</span>: 2, 20, 200, 2000</li>"),
+            std::string::npos);
+  EXPECT_NE(html.find("more cycles are left out here."), std::string::npos);
+}
+
+TEST(LessonWheelTest, NoWheelWhereOneOverBTerminates) {
+  std::string html = WheelPart(LessonFor(8, 2));
+  EXPECT_NE(html.find("1/8 terminates in base 2: its remainders end at 0 and close no wheel."),
+            std::string::npos);
+  EXPECT_EQ(html.find("<svg"), std::string::npos);
+}
+
+// The coordinates are SVG's, with a decimal point, under a locale that writes a comma too.
+TEST(LessonWheelTest, CoordinatesWithAPointInAnyLocale) {
+  std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "el_GR.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
+    GTEST_SKIP() << "no locale with a decimal comma on this system";
+  }
+  std::string html = WheelPart(LessonFor(7, 10));
+  std::setlocale(LC_NUMERIC, before.c_str());
+  std::string centre = Between(html, "<circle class=\"ring\" ", "/>");
+  EXPECT_EQ(centre, "cx=\"300.0\" cy=\"300.0\" r=\"192.0\"");
+}
+
+}  // namespace
+}  // namespace periodos
