@@ -38,7 +38,7 @@ void BM_LiteralBase(benchmark::State& state) {
 
 // Counts the digits that the walk hands out.
 struct DigitCounter : FractionSink {
-  void FractionDone(int, const Expansion& fraction, std::optional<int> position) override {
+  void FractionDone(int, const Expansion& fraction, int position) override {
     benchmark::DoNotOptimize(position);
     digits += static_cast<long long>(fraction.digit_string.size());
   }

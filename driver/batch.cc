@@ -19,7 +19,7 @@ class BatchProgress : public FractionSink {
   BatchProgress(StatusLine& status, int denominator, int base)
       : status_(status), denominator_(denominator), base_(base) {}
   void FractionStarted(int numerator) override;
-  void FractionDone(int, const Expansion&, std::optional<int>) override {}
+  void FractionDone(int, const Expansion&, int) override {}
 
  private:
   StatusLine& status_;

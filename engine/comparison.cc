@@ -17,21 +17,18 @@ void StoreFirstPeriod(std::string_view digit_string, int period_length, const Re
   }
 }
 
-std::optional<int> FindPeriodPositions(int numerator, std::string_view digit_string,
-                                       int final_remainder, const FirstPeriod& first) {
+int FindPeriodPositions(int numerator, std::string_view digit_string, int final_remainder,
+                        const FirstPeriod& first) {
   size_t length = digit_string.size();
-  if (numerator == 1 || static_cast<size_t>(first.length) != length) return std::nullopt;
-  if (final_remainder == numerator) {
-    // A purely periodic fraction spells a rotation of the period of 1/B exactly when its own
-    // numerator is one of the remainders of that period: both are then the same number.
-    if (int position = first.positions[numerator]) return position;
-    return std::nullopt;
-  }
+  if (numerator == 1 || static_cast<size_t>(first.length) != length) return 0;
+  // A purely periodic fraction spells a rotation of the period of 1/B exactly when its own
+  // numerator is one of the remainders of that period: both are then the same number.
+  if (final_remainder == numerator) return first.positions[numerator];
   std::string_view twice = first.twice;
   for (int start = 1; start <= first.length; ++start) {
     if (twice.substr(start - 1, length) == digit_string) return start;
   }
-  return std::nullopt;
+  return 0;
 }
 
 }  // namespace periodos

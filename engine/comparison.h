@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +26,8 @@ void StoreFirstPeriod(std::string_view digit_string, int period_length, const Re
 // The 1-based start position at which the period of 1/B, read cyclically, spells the whole
 // digit string of numerator/B. Only a digit string exactly as long as that period is compared,
 // and numerator 1 never is. The rotations of a shortest period all differ, so at most one
-// position matches.
-std::optional<int> FindPeriodPositions(int numerator, std::string_view digit_string,
-                                       int final_remainder, const FirstPeriod& first);
+// position matches. 0 when none does.
+int FindPeriodPositions(int numerator, std::string_view digit_string, int final_remainder,
+                        const FirstPeriod& first);
 
 }  // namespace periodos

@@ -77,7 +77,7 @@ void Expander::StoreFirstPeriod(const Expansion& first) {
                              first_period_);
 }
 
-std::optional<int> Expander::FindPeriodPositions(int numerator, const Expansion& fraction) const {
+int Expander::FindPeriodPositions(int numerator, const Expansion& fraction) const {
   return periodos::FindPeriodPositions(numerator, fraction.digit_string, fraction.remainder,
                                        first_period_);
 }

@@ -2,7 +2,6 @@
 // period, and where that period lies inside the period of 1/B.
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -38,8 +37,8 @@ class Expander {
   // has just given.
   void StoreFirstPeriod(const Expansion& first);
   // The start position at which the period of 1/B, read cyclically, spells the whole digit
-  // string of the fraction, as comparison.h tells.
-  std::optional<int> FindPeriodPositions(int numerator, const Expansion& fraction) const;
+  // string of the fraction, as comparison.h tells; 0 when there is none.
+  int FindPeriodPositions(int numerator, const Expansion& fraction) const;
 
  private:
   void ClearWalk();

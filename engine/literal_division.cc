@@ -29,16 +29,16 @@ std::string PeriodTwice(const LiteralDivision& division) {
   return period + period;
 }
 
-std::optional<int> FindPositionLiterally(int numerator, const std::string& digit_string,
-                                         const std::string& first_period_twice) {
+int FindPositionLiterally(int numerator, const std::string& digit_string,
+                          const std::string& first_period_twice) {
   size_t length = first_period_twice.size() / 2;
-  if (numerator == 1 || digit_string.size() != length) return std::nullopt;
+  if (numerator == 1 || digit_string.size() != length) return 0;
   for (size_t start = 1; start <= length; ++start) {
     if (first_period_twice.compare(start - 1, length, digit_string) == 0) {
       return static_cast<int>(start);
     }
   }
-  return std::nullopt;
+  return 0;
 }
 
 }  // namespace periodos

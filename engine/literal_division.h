@@ -3,7 +3,6 @@
 // reference that the program's Expander is tested and measured against.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,8 +42,9 @@ void DivideLiterally(LiteralDivision& division, int numerator, int denominator, 
 std::string PeriodTwice(const LiteralDivision& division);
 
 // The first start position at which `first_period_twice` spells `digit_string`, trying every
-// start of the period in turn; never for numerator 1, nor for digits of another length.
-std::optional<int> FindPositionLiterally(int numerator, const std::string& digit_string,
-                                         const std::string& first_period_twice);
+// start of the period in turn; never for numerator 1, nor for digits of another length. 0 when
+// none matches.
+int FindPositionLiterally(int numerator, const std::string& digit_string,
+                          const std::string& first_period_twice);
 
 }  // namespace periodos

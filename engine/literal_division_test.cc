@@ -147,16 +147,16 @@ TEST(LiteralDivisionTest, FindPositionTriesEveryStart) {
     int n;
     const char* digits;
     const char* twice;
-    std::optional<int> position;
+    int position;
   } cases[] = {
       {3, "428571", "142857142857", 2},
       {6, "857142", "142857142857", 4},
-      {1, "142857", "142857142857", std::nullopt},   // numerator 1 is never compared
-      {3, "4285714", "142857142857", std::nullopt},  // another length
-      {2, "01", "0101", 1},                          // the first of two matches
+      {1, "142857", "142857142857", 0},   // numerator 1 is never compared
+      {3, "4285714", "142857142857", 0},  // another length
+      {2, "01", "0101", 1},               // the first of two matches
       {3, "10", "0101", 2},
-      {5, "11", "0101", std::nullopt},
-      {2, "5", "", std::nullopt},  // 1/B terminates
+      {5, "11", "0101", 0},
+      {2, "5", "", 0},  // 1/B terminates
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FindPositionLiterally(c.n, c.digits, c.twice), c.position) << c.digits;

@@ -2,8 +2,7 @@
 
 namespace periodos {
 
-void SummaryTally::FractionDone(int numerator, const Expansion& fraction,
-                                std::optional<int> position) {
+void SummaryTally::FractionDone(int numerator, const Expansion& fraction, int position) {
   int length = fraction.period_length;
   if (numerator == 1 && !fraction.terminating()) {
     summary_.first_period_length = length;

@@ -23,7 +23,7 @@ struct BaseSummary {
 class SummaryTally : public FractionSink {
  public:
   explicit SummaryTally(int base) { summary_.base = base; }
-  void FractionDone(int numerator, const Expansion& fraction, std::optional<int> position) override;
+  void FractionDone(int numerator, const Expansion& fraction, int position) override;
   // The counts of the fractions done so far.
   BaseSummary Summary() const;
 
