@@ -31,7 +31,9 @@ std::string FailureInWords(const FatalError& error) {
 
 Ending RunToEnding(const std::function<Ending()>& mode,
                    const std::function<Ending(const FatalError&)>& failed) {
-  auto reserve = std::make_unique<char[]>(kEndingReserve);
+  // Memory may be short already, as for the closing steps of a mode that ran out of it: without
+  // the reserve, the mode still runs and any failure of it still becomes its ending.
+  std::unique_ptr<char[]> reserve(new (std::nothrow) char[kEndingReserve]);
   try {
     return mode();
   } catch (const FatalError& error) {
