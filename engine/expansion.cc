@@ -15,7 +15,7 @@ void Expander::BeginBase(int denominator, int base) {
   divisor_ = Divisor(denominator);
   base_ = base;
   first_period_ = {};
-  digits_.assign(denominator + 1, 0);
+  if (digits_.size() <= static_cast<size_t>(denominator)) digits_.resize(denominator + 1);
   walk_.resize(denominator + 1);
   entry_.assign(denominator, -1);
   if (known_.size() < static_cast<size_t>(denominator)) known_.resize(denominator);
@@ -44,13 +44,32 @@ void Expander::DivideUntilKnown(int remainder) {
   const int base = base_;
   const int denominator = denominator_;
   int count = 0;  // digits so far
-  while (entry[remainder] < 0 && table[remainder] == 0) {
-    table[remainder] = static_cast<int16_t>(count + 1);
-    walk[count] = remainder;
-    int product = remainder * base;
-    int digit = divisor.Quotient(product);
-    remainder = product - denominator * digit;
-    digits[count++] = static_cast<char>('0' + digit);
+  // Met before: in this walk or in an earlier one.
+  auto met = [&](int r) { return entry[r] >= 0 || table[r] != 0; };
+  auto step = [&](int r) {
+    table[r] = static_cast<int16_t>(count + 1);
+    walk[count] = r;
+    digits[count++] = static_cast<char>('0' + divisor.Quotient(r * base));
+  };
+  // (r × factor) mod B.
+  auto times = [&](int r, int factor) {
+    int product = r * factor;
+    return product - denominator * divisor.Quotient(product);
+  };
+  // The remainders two steps apart come from each other by the factor b^2: two chains of
+  // remainders, one step apart, run side by side and each waits only half as often for a
+  // product and a quotient.
+  int after = times(remainder, base);
+  const int base_squared = base * base;
+  while (!met(remainder)) {
+    step(remainder);
+    if (met(after)) {
+      remainder = after;
+      break;
+    }
+    step(after);
+    remainder = times(remainder, base_squared);
+    after = times(after, base_squared);
   }
   walk_length_ = count;
   int chain = count;

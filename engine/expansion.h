@@ -99,12 +99,16 @@ class Expander {
   int covered_at_ = 0;
 };
 
-// The expansion of a fraction whose numerator is a known remainder. Its digits before the
-// cycle are written just before the cycle's digits from its entry on, over the kBeforeRoom
-// digits there, which Uncover puts back before the next fraction: no fraction's digits are
-// copied one by one, and every fraction takes the same steps, whatever its kind.
+// The expansion of a fraction whose numerator is a known remainder. A purely periodic one stands
+// in one piece among the cycle digits. Any other has its digits before the cycle written just
+// before the cycle's digits from its entry on, over the kBeforeRoom digits there, which Uncover
+// puts back before the next fraction: no fraction's digits are copied one by one.
 inline Expansion Expander::ExpansionOf(int remainder) {
   const Known& known = known_[remainder];
+  const char* cycle = cycle_digits_.data() + known.start;
+  if (known.before == 0) {
+    return {{cycle, static_cast<size_t>(known.cycle)}, known.period, remainder, known.period};
+  }
   char* at = cycle_digits_.data() + known.start - kBeforeRoom;
   covered_at_ = known.start - kBeforeRoom;
   std::memcpy(covered_digits_.data(), at, kBeforeRoom);
