@@ -28,6 +28,8 @@ class BatchProgress : public FractionSink {
 };
 
 void BatchProgress::FractionStarted(int numerator) {
+  // Most fractions go by between two redraws, or with no status line at all.
+  if (!status_.Due()) return;
   long long per_base = denominator_ - 1;
   long long done = (base_ - kFirstBase) * per_base + numerator;
   status_.Show("periodos: " + std::to_string(denominator_) + ", base " + std::to_string(base_) +
