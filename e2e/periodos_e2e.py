@@ -512,12 +512,15 @@ class Hostile(unittest.TestCase):
                 program.stdin.close()
 
     def test_a_screen_that_cannot_be_written_says_so(self):
-        for command, reason in [("exec $P >&-", "Bad file descriptor"),
-                                ("exec $P > /dev/full", "No space left on device"),
-                                ("$P | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}",
-                                 "Broken pipe")]:
+        # The transcript of 941 outgrows what a pipe holds, so the reader always goes away
+        # before the program is done; the one of 7 could fit in it whole.
+        keys_941 = "\n\n941\n" + "\n" * 9
+        for command, keys, reason in [
+                ("exec $P >&-", self.KEYS_7, "Bad file descriptor"),
+                ("exec $P > /dev/full", self.KEYS_7, "No space left on device"),
+                ("$P | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}", keys_941, "Broken pipe")]:
             with self.subTest(command=command):
-                done = self.run_shell(command, self.KEYS_7)
+                done = self.run_shell(command, keys)
                 self.assertEqual(done.returncode, 1)
                 self.assertEqual(done.stderr.decode(),
                                  "periodos: cannot write the screen: %s\n" % reason)
