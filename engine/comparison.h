@@ -35,16 +35,13 @@ int FindInWindows(std::string_view digit_string, const FirstPeriod& first);
 inline int FindPeriodPositions(int numerator, std::string_view digit_string, int final_remainder,
                                const FirstPeriod& first) {
   if (numerator == 1) return 0;
-  // A purely periodic fraction spells a rotation of the period of 1/B exactly when its own
-  // numerator is one of the remainders of that period: both are then the same number, and its
-  // digits as many as that period has.
+  bool compared = static_cast<size_t>(first.length) == digit_string.size();
   bool purely_periodic = final_remainder == numerator;
-  if (!purely_periodic && static_cast<size_t>(first.length) == digit_string.size()) {
-    return FindInWindows(digit_string, first);
-  }
-  return purely_periodic && static_cast<size_t>(first.length) == digit_string.size()
-             ? first.positions[numerator]
-             : 0;
+  // Seldom: digits before a period, or a terminating fraction, exactly as many as that period.
+  if (compared && !purely_periodic) return FindInWindows(digit_string, first);
+  // A purely periodic fraction spells a rotation of the period of 1/B exactly when its own
+  // numerator is one of the remainders of that period: both are then the same number.
+  return compared && purely_periodic ? first.positions[numerator] : 0;
 }
 
 }  // namespace periodos

@@ -105,12 +105,12 @@ class Expander {
 // puts back before the next fraction: no fraction's digits are copied one by one.
 inline Expansion Expander::ExpansionOf(int remainder) {
   const Known& known = known_[remainder];
-  const char* cycle = cycle_digits_.data() + known.start;
   if (known.before == 0) {
+    const char* cycle = cycle_digits_.data() + known.start;
     return {{cycle, static_cast<size_t>(known.cycle)}, known.period, remainder, known.period};
   }
-  char* at = cycle_digits_.data() + known.start - kBeforeRoom;
   covered_at_ = known.start - kBeforeRoom;
+  char* at = cycle_digits_.data() + covered_at_;
   std::memcpy(covered_digits_.data(), at, kBeforeRoom);
   std::memcpy(at, known.digits_before.data(), kBeforeRoom);
   return {{at + kBeforeRoom - known.before, static_cast<size_t>(known.before + known.cycle)},
