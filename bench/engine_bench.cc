@@ -1,4 +1,5 @@
-// The engine over all numerators of one base, per division step (one digit of a DigitString).
+// The engine over all numerators of one base, per fraction; the literal division per division
+// step as well.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -7,14 +8,15 @@
 #include "engine/expansion.h"
 #include "engine/literal_division.h"
 #include "engine/numerator_loop.h"
-#include "system/fakes.h"
+#include "system/signals.h"
 
 namespace periodos {
 namespace {
 
-void ReportSteps(benchmark::State& state, long long steps) {
-  state.counters["time_per_step"] = benchmark::Counter(
-      static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+// Time per `count` of what the benchmark counts, as a counter named `name`.
+void ReportPer(benchmark::State& state, const char* name, long long count) {
+  state.counters[name] = benchmark::Counter(
+      static_cast<double>(count), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // Every numerator divided out from its first remainder to its repeat, as by hand.
@@ -30,30 +32,31 @@ void BM_LiteralBase(benchmark::State& state) {
       if (n == 1) first_period_twice = PeriodTwice(*division);
       benchmark::DoNotOptimize(
           FindPositionLiterally(n, division->digit_string, first_period_twice));
-      steps += static_cast<long long>(division->digit_string.size());
+      steps += static_cast<long long>(division->steps.size());
     }
   }
-  ReportSteps(state, steps);
+  ReportPer(state, "time_per_fraction", state.iterations() * (denominator - 1));
+  ReportPer(state, "time_per_step", steps);
 }
 
-// Counts the digits that the walk hands out.
-struct DigitCounter : FractionSink {
-  void FractionDone(int, const Expansion& fraction, std::optional<int> position) override {
+// Keeps the compiler from dropping what the walk hands out.
+struct Consumer : FractionSink {
+  void FractionDone(int, const Expansion& fraction, int position) override {
+    benchmark::DoNotOptimize(fraction.digit_string.data());
     benchmark::DoNotOptimize(position);
-    digits += static_cast<long long>(fraction.digit_string.size());
   }
-  long long digits = 0;
 };
 
-// The program's walk over a base: each cycle of remainders divided out once.
+// The program's walk over a base: each remainder divided once, most fractions without a
+// division of their own, so that only the time per fraction tells.
 void BM_Base(benchmark::State& state) {
   int denominator = static_cast<int>(state.range(0));
   int base = static_cast<int>(state.range(1));
   auto expander = std::make_unique<Expander>();
-  FakeInterrupts interrupts;
-  DigitCounter counter;
-  for (auto _ : state) NumeratorLoop(*expander, interrupts, denominator, base, {&counter});
-  ReportSteps(state, counter.digits);
+  SignalInterrupts interrupts;
+  Consumer consumer;
+  for (auto _ : state) NumeratorLoop(*expander, interrupts, denominator, base, {&consumer});
+  ReportPer(state, "time_per_fraction", state.iterations() * (denominator - 1));
 }
 
 void Denominators(benchmark::internal::Benchmark* bench) {

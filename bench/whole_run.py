@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
-"""A whole run for one denominator against the floor of its write calls.
+"""Whole runs for one denominator against the floor of their write calls, and the summary of
+every denominator.
 
-Usage: bench/whole_run.py [B] [--runs N]   (default B = 9967, 5 runs)
+Usage: bench/whole_run.py [B] [--runs N] [--summary-runs N]
+       (default B = 9967, 5 runs, 3 runs of the summary)
 
-Each round, interleaved:
-  pipe      the program with its keys piped in and its output discarded;
-  floor     the same write calls with the bytes already prepared: the nine files the run
-            made, mapped and written item by item into nine new files in the same folder;
-  terminal  the same run in an 80x25 tmux terminal, keys typed ahead once the title shows;
+Each round, interleaved, with the disk written back before each of them:
+  pipe      the interactive program with its keys piped in and its output discarded;
+  floor     the same write calls alone: the nine files of the piped run read and split into
+            their items first, then written item by item into nine new files, and only the
+            opens, the writes and the closes timed;
+  batch     `periodos B`, the batch run, with standard error not a terminal;
+  terminal  the interactive run in an 80x25 tmux terminal, keys typed ahead once the title
+            shows;
   cat       the nine files copied into one new file, as a reference far below the floor.
-Prints the medians, the ratios run/floor and terminal/pipe, and the peak resident memory.
+Then `periodos --summary 3 4 ... 9999` with its output discarded, as time per fraction.
+Prints the medians, the ratios with their targets and the peak resident memory.
 """
 
 import argparse
@@ -24,7 +30,11 @@ import time
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 BUILD = os.path.join(ROOT, "build")
 PERIODOS = os.path.join(BUILD, "periodos")
-REPLAY = os.path.join(BUILD, "periodos_replay")
+FLOOR = os.path.join(BUILD, "periodos_floor")
+
+SUMMARY_DENOMINATORS = range(3, 10000)
+# Every fraction n/B of every base that the summary divides.
+SUMMARY_FRACTIONS = 9 * sum(b - 1 for b in SUMMARY_DENOMINATORS)
 
 
 def keys(denominator):
@@ -36,8 +46,11 @@ def result_files(folder):
 
 
 def clear(folder):
+    """Removes the result files and writes everything back, so that no measurement waits for
+    the writing back of another."""
     for path in result_files(folder):
         os.remove(path)
+    os.sync()
 
 
 def timed(argv, folder, **kwargs):
@@ -61,13 +74,23 @@ def pipe_run(folder, denominator):
         return timed([PERIODOS], folder, stdin=stdin, stdout=subprocess.DEVNULL, cwd=folder)
 
 
-def floor_run(folder, replay_folder):
-    clear(replay_folder)
-    return timed([REPLAY, replay_folder] + result_files(folder), replay_folder)[0]
+def batch_run(folder, denominator):
+    clear(folder)
+    return timed([PERIODOS, str(denominator)], folder, stdin=subprocess.DEVNULL,
+                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=folder)
 
 
-def cat_run(folder, replay_folder):
-    target = os.path.join(replay_folder, "all.txt")
+def floor_run(folder, floor_folder):
+    """The seconds that the floor itself timed: its opens, writes and closes."""
+    clear(floor_folder)
+    done = subprocess.run([FLOOR, floor_folder] + result_files(folder), capture_output=True,
+                          text=True, check=True)
+    return float(done.stdout)
+
+
+def cat_run(folder, floor_folder):
+    target = os.path.join(floor_folder, "all.txt")
+    os.sync()
     start = time.perf_counter()
     with open(target, "wb") as out:
         subprocess.run(["cat"] + result_files(folder), stdout=out, check=True)
@@ -113,44 +136,65 @@ def terminal_run(folder, denominator):
         subprocess.run(tmux + ["kill-server"], capture_output=True)
 
 
+def summary_run(folder):
+    arguments = [str(b) for b in SUMMARY_DENOMINATORS]
+    return timed([PERIODOS, "--summary"] + arguments, folder, stdout=subprocess.DEVNULL)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("denominator", type=int, nargs="?", default=9967)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--summary-runs", type=int, default=3)
     args = parser.parse_args()
-    for binary in (PERIODOS, REPLAY):
+    for binary in (PERIODOS, FLOOR):
         if not os.path.exists(binary):
             sys.exit("build first: make build (missing %s)" % binary)
 
     folder = tempfile.mkdtemp(prefix="periodos-run-", dir=BUILD)
-    replay_folder = os.path.join(folder, "replay")
-    os.mkdir(replay_folder)
-    times = {"pipe": [], "floor": [], "terminal": [], "cat": []}
+    floor_folder = os.path.join(folder, "floor")
+    os.mkdir(floor_folder)
+    times = {"pipe": [], "floor": [], "batch": [], "terminal": [], "cat": [], "summary": []}
     peaks = []
     try:
         for round_number in range(args.runs):
             elapsed, peak = pipe_run(folder, args.denominator)
             times["pipe"].append(elapsed)
             peaks.append(peak)
-            times["floor"].append(floor_run(folder, replay_folder))
-            times["cat"].append(cat_run(folder, replay_folder))
+            times["floor"].append(floor_run(folder, floor_folder))
+            times["cat"].append(cat_run(folder, floor_folder))
+            elapsed, peak = batch_run(folder, args.denominator)
+            times["batch"].append(elapsed)
+            peaks.append(peak)
             elapsed, peak = terminal_run(folder, args.denominator)
             times["terminal"].append(elapsed)
             peaks.append(peak)
-            print("round %d: pipe %.3f s, floor %.3f s, terminal %.3f s, cat %.3f s" %
-                  (round_number + 1, times["pipe"][-1], times["floor"][-1],
-                   times["terminal"][-1], times["cat"][-1]), flush=True)
+            print("round %d: pipe %.3f s, floor %.3f s, batch %.3f s, terminal %.3f s, "
+                  "cat %.3f s" % (round_number + 1, times["pipe"][-1], times["floor"][-1],
+                                  times["batch"][-1], times["terminal"][-1], times["cat"][-1]),
+                  flush=True)
+        clear(folder)
+        for round_number in range(args.summary_runs):
+            elapsed, peak = summary_run(folder)
+            times["summary"].append(elapsed)
+            peaks.append(peak)
+            print("summary %d: %.3f s" % (round_number + 1, elapsed), flush=True)
     finally:
         shutil.rmtree(folder, ignore_errors=True)
 
-    median = {name: statistics.median(values) for name, values in times.items()}
+    median = {name: statistics.median(values) for name, values in times.items() if values}
     print()
     print("B = %d, %d rounds, medians:" % (args.denominator, args.runs))
-    for name in ("pipe", "floor", "terminal", "cat"):
+    for name in ("pipe", "batch", "terminal", "floor", "cat"):
         print("  %-8s %.3f s" % (name, median[name]))
-    print("run / floor       %.2f  (target <= 1.5)" % (median["pipe"] / median["floor"]))
+    print("batch / floor     %.2f  (target <= 1.05)" % (median["batch"] / median["floor"]))
+    print("pipe / floor      %.2f  (target <= 1.08)" % (median["pipe"] / median["floor"]))
     print("terminal / pipe   %.2f  (target <= 1.1)" % (median["terminal"] / median["pipe"]))
     print("peak resident     %.1f MiB  (target <= 8 MiB)" % (max(peaks) / 1024))
+    if "summary" in median:
+        print("summary of B = 3 to 9999, median of %d: %.2f s, %.2f ns per fraction  "
+              "(target <= 10 ns)" % (args.summary_runs, median["summary"],
+                                     median["summary"] / SUMMARY_FRACTIONS * 1e9))
 
 
 if __name__ == "__main__":

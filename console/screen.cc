@@ -49,6 +49,15 @@ std::string Screen::Row(int row) const {
 }
 
 std::string Screen::RowText(int row, int columns) const {
+  const auto& cells = cells_[row - 1];
+  const auto& letters = letters_[row - 1];
+  // Most rows hold only the printable ASCII codes, each of them its own glyph: the rows that
+  // every progress line scrolls off go to the transcript without a look-up per cell.
+  auto printable = [](uint8_t code) { return code >= ' ' && code < 0x7F; };
+  if (std::all_of(cells.begin(), cells.begin() + columns, printable) &&
+      std::all_of(letters.begin(), letters.begin() + columns, [](char16_t l) { return !l; })) {
+    return std::string(cells.begin(), cells.begin() + columns);
+  }
   std::string text;
   for (int column = 1; column <= columns; ++column) {
     char16_t letter = Letter(row, column);
@@ -63,8 +72,10 @@ std::string Screen::RowText(int row, int columns) const {
 }
 
 std::string Screen::PlainRow(int row) const {
-  size_t last = Row(row).find_last_not_of(' ');
-  return last == std::string::npos ? "" : RowText(row, static_cast<int>(last) + 1);
+  const auto& cells = cells_[row - 1];
+  auto last =
+      std::find_if(cells.rbegin(), cells.rend(), [](uint8_t code) { return code != kSpace; });
+  return RowText(row, static_cast<int>(cells.rend() - last));
 }
 
 int Screen::LastUsedRow() const {

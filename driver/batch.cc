@@ -21,7 +21,7 @@ class BatchProgress : public FractionSink {
   BatchProgress(StatusLine& status, int denominator, int base)
       : status_(status), denominator_(denominator), base_(base) {}
   void FractionStarted(int numerator) override;
-  void FractionDone(int, const Expansion&, std::optional<int>) override {}
+  void FractionDone(int, const Expansion&, int) override {}
 
  private:
   StatusLine& status_;
@@ -30,6 +30,8 @@ class BatchProgress : public FractionSink {
 };
 
 void BatchProgress::FractionStarted(int numerator) {
+  // Most fractions go by between two redraws, or with no status line at all.
+  if (!status_.Due()) return;
   long long per_base = denominator_ - 1;
   long long done = (base_ - kFirstBase) * per_base + numerator;
   // TRANSLATORS: the status line of a batch run: the denominator, the base, the fraction at

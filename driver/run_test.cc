@@ -47,7 +47,7 @@ std::vector<std::string> Lines(const std::string& file) {
 struct StopAfter : FractionSink {
   struct Stop {};
   explicit StopAfter(int last_numerator) : last(last_numerator) {}
-  void FractionDone(int numerator, const Expansion&, std::optional<int>) override {
+  void FractionDone(int numerator, const Expansion&, int) override {
     if (numerator == last) throw Stop{};
   }
   int last;

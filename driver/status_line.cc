@@ -14,7 +14,7 @@ constexpr char kClearLine[] = "\r\x1b[K";
 }  // namespace
 
 void StatusLine::Show(const std::string& text) {
-  if (!terminal_ || clock_.Now() < next_ns_) return;
+  if (!Due()) return;
   Send(kClearLine + text);
   shown_ = true;
   next_ns_ = clock_.Now() + kStatusIntervalNs;

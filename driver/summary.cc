@@ -13,7 +13,7 @@
 namespace periodos {
 
 BaseSummary SummarizeBase(Expander& expander, Interrupts& interrupts, int denominator, int base) {
-  SummaryTally tally(base);
+  SummaryTally tally(base, denominator);
   NumeratorLoop(expander, interrupts, denominator, base, {&tally});
   return tally.Summary();
 }

@@ -12,26 +12,17 @@ void StoreFirstPeriod(std::string_view digit_string, int period_length, const Re
   first.positions.assign(denominator, 0);
   if (period_length == 0) return;
   for (int remainder = 0; remainder < denominator; ++remainder) {
-    int position = table[remainder];
-    if (position >= period_start) first.positions[remainder] = position - period_start + 1;
+    int position = table[remainder] - period_start + 1;
+    first.positions[remainder] = static_cast<int16_t>(position > 0 ? position : 0);
   }
 }
 
-std::optional<int> FindPeriodPositions(int numerator, std::string_view digit_string,
-                                       int final_remainder, const FirstPeriod& first) {
-  size_t length = digit_string.size();
-  if (numerator == 1 || static_cast<size_t>(first.length) != length) return std::nullopt;
-  if (final_remainder == numerator) {
-    // A purely periodic fraction spells a rotation of the period of 1/B exactly when its own
-    // numerator is one of the remainders of that period: both are then the same number.
-    if (int position = first.positions[numerator]) return position;
-    return std::nullopt;
-  }
+int FindInWindows(std::string_view digit_string, const FirstPeriod& first) {
   std::string_view twice = first.twice;
   for (int start = 1; start <= first.length; ++start) {
-    if (twice.substr(start - 1, length) == digit_string) return start;
+    if (twice.substr(start - 1, digit_string.size()) == digit_string) return start;
   }
-  return std::nullopt;
+  return 0;
 }
 
 }  // namespace periodos

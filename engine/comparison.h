@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +23,25 @@ struct FirstPeriod {
 void StoreFirstPeriod(std::string_view digit_string, int period_length, const RemainderTable& table,
                       int denominator, FirstPeriod& first);
 
+// The first start position at which `first.twice` spells `digit_string`, trying each in turn;
+// 0 when none does.
+int FindInWindows(std::string_view digit_string, const FirstPeriod& first);
+
 // The 1-based start position at which the period of 1/B, read cyclically, spells the whole
 // digit string of numerator/B. Only a digit string exactly as long as that period is compared,
 // and numerator 1 never is. The rotations of a shortest period all differ, so at most one
-// position matches.
-std::optional<int> FindPeriodPositions(int numerator, std::string_view digit_string,
-                                       int final_remainder, const FirstPeriod& first);
+// position matches. 0 when none does. Inline: it is asked for every fraction, and most are
+// answered without a look at the digits.
+inline int FindPeriodPositions(int numerator, std::string_view digit_string, int final_remainder,
+                               const FirstPeriod& first) {
+  if (numerator == 1) return 0;
+  bool compared = static_cast<size_t>(first.length) == digit_string.size();
+  bool purely_periodic = final_remainder == numerator;
+  // Seldom: digits before a period, or a terminating fraction, exactly as many as that period.
+  if (compared && !purely_periodic) return FindInWindows(digit_string, first);
+  // A purely periodic fraction spells a rotation of the period of 1/B exactly when its own
+  // numerator is one of the remainders of that period: both are then the same number.
+  return compared && purely_periodic ? first.positions[numerator] : 0;
+}
 
 }  // namespace periodos

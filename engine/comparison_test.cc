@@ -22,9 +22,8 @@ std::map<int, int> Positions(int denominator, int base, FirstPeriod* first_out =
       StoreFirstPeriod(division->digit_string, division->PeriodLength(), division->remainder_table,
                        denominator, first);
     }
-    if (auto position =
-            FindPeriodPositions(n, division->digit_string, division->remainder, first)) {
-      positions[n] = *position;
+    if (int position = FindPeriodPositions(n, division->digit_string, division->remainder, first)) {
+      positions[n] = position;
     }
   }
   if (first_out) *first_out = first;
@@ -70,16 +69,16 @@ TEST(ComparisonTest, FullPeriodGivesEveryPositionOnce) {
 TEST(ComparisonTest, NumeratorOneIsNeverCompared) {
   FirstPeriod first;
   Positions(7, 10, &first);
-  EXPECT_EQ(FindPeriodPositions(1, "142857", 1, first), std::nullopt);
+  EXPECT_EQ(FindPeriodPositions(1, "142857", 1, first), 0);
   EXPECT_EQ(FindPeriodPositions(3, "428571", 3, first), 2);
-  EXPECT_EQ(FindPeriodPositions(3, "4285714", 3, first), std::nullopt);
+  EXPECT_EQ(FindPeriodPositions(3, "4285714", 3, first), 0);
 }
 
 TEST(ComparisonTest, DigitsBeforeThePeriodAreComparedWindowByWindow) {
   FirstPeriod first;
   Positions(6, 2, &first);                               // 1/6 = 0.0(01)
   EXPECT_EQ(FindPeriodPositions(3, "10", 0, first), 2);  // terminating
-  EXPECT_EQ(FindPeriodPositions(5, "11", 2, first), std::nullopt);
+  EXPECT_EQ(FindPeriodPositions(5, "11", 2, first), 0);
   EXPECT_EQ(FindPeriodPositions(2, "01", 2, first), 1);  // purely periodic: by its remainder
   EXPECT_EQ(first.positions[2], 1);
   EXPECT_EQ(first.positions[4], 2);

@@ -6,80 +6,115 @@ namespace periodos {
 
 void Expander::ClearRemainderTable() {
   periodos::ClearRemainderTable(table_, kRemainderTableSize - 1);
-  walk_.clear();
+  walk_length_ = 0;
 }
 
 void Expander::BeginBase(int denominator, int base) {
   ClearWalk();
   denominator_ = denominator;
+  divisor_ = Divisor(denominator);
   base_ = base;
   first_period_ = {};
-  digits_.assign(denominator + 1, 0);
-  walk_.reserve(denominator + 1);
-  cycle_digits_.clear();
-  cycle_digits_.reserve(2 * denominator);
-  cycle_start_.assign(denominator, 0);
-  cycle_length_.assign(denominator, 0);
+  if (digits_.size() <= static_cast<size_t>(denominator)) digits_.resize(denominator + 1);
+  walk_.resize(denominator + 1);
+  entry_.assign(denominator, -1);
+  if (known_.size() < static_cast<size_t>(denominator)) known_.resize(denominator);
+  cycle_digits_.assign(kBeforeRoom, '0');
+  cycle_digits_.reserve(kBeforeRoom + 2 * denominator);
+  covered_digits_.fill('0');
+  covered_at_ = 0;
 }
 
 // Clears exactly the entries that the last division wrote: the same table as clearing the
 // entries 0 to B - 1 before each numerator, for a fraction of the cost.
 void Expander::ClearWalk() {
-  for (int remainder : walk_) table_[remainder] = 0;
-  walk_.clear();
+  for (int i = 0; i < walk_length_; ++i) table_[walk_[i]] = 0;
+  walk_length_ = 0;
 }
 
-Expansion Expander::ExpandFraction(int numerator) {
-  ClearWalk();
+// Divides until a remainder comes back or one is reached that is already known, and keeps what
+// the division found.
+void Expander::DivideUntilKnown(int remainder) {
+  // In locals: the digits written through a char pointer could be any member.
+  const int16_t* entry = entry_.data();
+  int16_t* table = table_.data();
+  int* walk = walk_.data();
   char* digits = digits_.data();
+  const Divisor divisor = divisor_;
+  const int base = base_;
+  const int denominator = denominator_;
   int count = 0;  // digits so far
-  int digit_count = 0;
-  int remainder = numerator;
-  while (table_[remainder] == 0) {
-    if (int length = cycle_length_[remainder]) {
-      // The rest of this division is the known cycle, entered at `remainder`.
-      table_[remainder] = static_cast<int16_t>(count + 1);
-      walk_.push_back(remainder);
-      const char* cycle = cycle_digits_.data() + cycle_start_[remainder];
-      if (count == 0) return {{cycle, static_cast<size_t>(length)}, length, remainder, length};
-      std::memcpy(digits + count, cycle, length);
-      count += length;
-      return {{digits, static_cast<size_t>(count)}, count, remainder, length};
+  // Met before: in this walk or in an earlier one.
+  auto met = [&](int r) { return entry[r] >= 0 || table[r] != 0; };
+  auto step = [&](int r) {
+    table[r] = static_cast<int16_t>(count + 1);
+    walk[count] = r;
+    digits[count++] = static_cast<char>('0' + divisor.Quotient(r * base));
+  };
+  // (r × factor) mod B.
+  auto times = [&](int r, int factor) {
+    int product = r * factor;
+    return product - denominator * divisor.Quotient(product);
+  };
+  // The remainders two steps apart come from each other by the factor b^2: two chains of
+  // remainders, one step apart, run side by side and each waits only half as often for a
+  // product and a quotient.
+  int after = times(remainder, base);
+  const int base_squared = base * base;
+  while (!met(remainder)) {
+    step(remainder);
+    if (met(after)) {
+      remainder = after;
+      break;
     }
-    table_[remainder] = static_cast<int16_t>(digit_count + 1);
-    walk_.push_back(remainder);
-    int product = remainder * base_;
-    int digit = product / denominator_;
-    if (remainder != 0) ++digit_count;
-    remainder = product - denominator_ * digit;
-    digits[count++] = static_cast<char>('0' + digit);
+    step(after);
+    remainder = times(remainder, base_squared);
+    after = times(after, base_squared);
   }
-  int period_length = digit_count + 1 - table_[remainder];
-  if (remainder != 0) KeepCycle(table_[remainder], period_length);
-  return {{digits, static_cast<size_t>(count)}, digit_count, remainder, period_length};
+  walk_length_ = count;
+  int chain = count;
+  if (entry_[remainder] < 0) {
+    chain = table_[remainder] - 1;
+    KeepCycle(chain, count - chain);
+  }
+  KeepChain(chain, remainder);
 }
 
-// The cycle is the last `length` remainders of the walk, from `first_position` on.
-void Expander::KeepCycle(int first_position, int length) {
+// The cycle is the last `length` remainders of the walk, from `first` on. Remainder 0 comes
+// back to itself with the digit 0: the closing "0" of every terminating fraction.
+void Expander::KeepCycle(int first, int length) {
   int start = static_cast<int>(cycle_digits_.size());
-  const char* digits = digits_.data() + first_position - 1;
+  const char* digits = digits_.data() + first;
   cycle_digits_.insert(cycle_digits_.end(), digits, digits + length);
   cycle_digits_.insert(cycle_digits_.end(), digits, digits + length);
   for (int i = 0; i < length; ++i) {
-    int remainder = walk_[first_position - 1 + i];
-    cycle_start_[remainder] = start + i;
-    cycle_length_[remainder] = length;
+    int remainder = walk_[first + i];
+    entry_[remainder] = static_cast<int16_t>(remainder);
+    Known& known = known_[remainder];
+    known.period = static_cast<int16_t>(remainder == 0 ? 0 : length);
+    known.before = 0;
+    known.cycle = static_cast<int16_t>(length);
+    known.start = start + i;
+  }
+}
+
+// The first `length` remainders of the walk lead to `reached`, which is known: each of them is
+// kept with its digit followed by the digits before the cycle of the one after it.
+void Expander::KeepChain(int length, int reached) {
+  const Known* next = &known_[reached];
+  for (int i = length - 1; i >= 0; --i) {
+    entry_[walk_[i]] = entry_[reached];
+    Known& known = known_[walk_[i]];
+    known = *next;
+    known.before = static_cast<int16_t>(next->before + 1);
+    known.digits_before[kBeforeRoom - known.before] = digits_[i];
+    next = &known;
   }
 }
 
 void Expander::StoreFirstPeriod(const Expansion& first) {
   periodos::StoreFirstPeriod(first.digit_string, first.period_length, table_, denominator_,
                              first_period_);
-}
-
-std::optional<int> Expander::FindPeriodPositions(int numerator, const Expansion& fraction) const {
-  return periodos::FindPeriodPositions(numerator, fraction.digit_string, fraction.remainder,
-                                       first_period_);
 }
 
 }  // namespace periodos

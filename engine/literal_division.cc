@@ -33,12 +33,12 @@ std::span<const DivisionStep> PeriodSteps(const LiteralDivision& division) {
   return std::span<const DivisionStep>(division.steps).subspan(division.DigitsBeforePeriod());
 }
 
-std::optional<int> PlaceInPeriod(const LiteralDivision& division, int remainder) {
+int PlaceInPeriod(const LiteralDivision& division, int remainder) {
   std::span<const DivisionStep> period = PeriodSteps(division);
   for (size_t k = 0; k < period.size(); ++k) {
     if (period[k].remainder == remainder) return static_cast<int>(k + 1);
   }
-  return std::nullopt;
+  return 0;
 }
 
 std::string PeriodTwice(const LiteralDivision& division) {
@@ -47,16 +47,16 @@ std::string PeriodTwice(const LiteralDivision& division) {
   return period + period;
 }
 
-std::optional<int> FindPositionLiterally(int numerator, const std::string& digit_string,
-                                         const std::string& first_period_twice) {
+int FindPositionLiterally(int numerator, const std::string& digit_string,
+                          const std::string& first_period_twice) {
   size_t length = first_period_twice.size() / 2;
-  if (numerator == 1 || digit_string.size() != length) return std::nullopt;
+  if (numerator == 1 || digit_string.size() != length) return 0;
   for (size_t start = 1; start <= length; ++start) {
     if (first_period_twice.compare(start - 1, length, digit_string) == 0) {
       return static_cast<int>(start);
     }
   }
-  return std::nullopt;
+  return 0;
 }
 
 }  // namespace periodos

@@ -3,7 +3,6 @@
 // reference that the program's Expander is tested and measured against.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,15 +50,16 @@ std::span<const DivisionStep> HandSteps(const LiteralDivision& division);
 std::span<const DivisionStep> PeriodSteps(const LiteralDivision& division);
 
 // The 1-based place of `remainder` among the remainders that start the steps of the period:
-// where the digits of remainder/B start in it.
-std::optional<int> PlaceInPeriod(const LiteralDivision& division, int remainder);
+// where the digits of remainder/B start in it; 0 when it is not among them.
+int PlaceInPeriod(const LiteralDivision& division, int remainder);
 
 // The period of the division written twice: FirstPeriodTwice when it is the division of 1/B.
 std::string PeriodTwice(const LiteralDivision& division);
 
 // The first start position at which `first_period_twice` spells `digit_string`, trying every
-// start of the period in turn; never for numerator 1, nor for digits of another length.
-std::optional<int> FindPositionLiterally(int numerator, const std::string& digit_string,
-                                         const std::string& first_period_twice);
+// start of the period in turn; never for numerator 1, nor for digits of another length. 0 when
+// none matches.
+int FindPositionLiterally(int numerator, const std::string& digit_string,
+                          const std::string& first_period_twice);
 
 }  // namespace periodos

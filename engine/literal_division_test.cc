@@ -148,16 +148,16 @@ TEST(LiteralDivisionTest, FindPositionTriesEveryStart) {
     int n;
     const char* digits;
     const char* twice;
-    std::optional<int> position;
+    int position;
   } cases[] = {
       {3, "428571", "142857142857", 2},
       {6, "857142", "142857142857", 4},
-      {1, "142857", "142857142857", std::nullopt},   // numerator 1 is never compared
-      {3, "4285714", "142857142857", std::nullopt},  // another length
-      {2, "01", "0101", 1},                          // the first of two matches
+      {1, "142857", "142857142857", 0},   // numerator 1 is never compared
+      {3, "4285714", "142857142857", 0},  // another length
+      {2, "01", "0101", 1},               // the first of two matches
       {3, "10", "0101", 2},
-      {5, "11", "0101", std::nullopt},
-      {2, "5", "", std::nullopt},  // 1/B terminates
+      {5, "11", "0101", 0},
+      {2, "5", "", 0},  // 1/B terminates
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FindPositionLiterally(c.n, c.digits, c.twice), c.position) << c.digits;
@@ -177,15 +177,15 @@ TEST(LiteralDivisionTest, HandStepsPeriodStepsAndPlaces) {
     std::vector<int> hand, period;  // the remainders that start the steps
     int digits_before;
     int remainder;
-    std::optional<int> place;
+    int place;  // 0: none
   } cases[] = {
       {1, 7, 10, {1, 3, 2, 6, 4, 5}, {1, 3, 2, 6, 4, 5}, 0, 2, 3},
       {1, 12, 10, {1, 10, 4}, {4}, 2, 4, 1},
-      {1, 12, 10, {1, 10, 4}, {4}, 2, 10, std::nullopt},  // before the period
+      {1, 12, 10, {1, 10, 4}, {4}, 2, 10, 0},  // before the period
       {1, 14, 10, {1, 10, 2, 6, 4, 12, 8}, {10, 2, 6, 4, 12, 8}, 1, 12, 5},
-      {1, 4, 10, {1, 2}, {}, 2, 2, std::nullopt},  // terminates: no closing step
-      {2, 4, 10, {2}, {}, 1, 2, std::nullopt},     // divided as written
-      {1, 2, 2, {1}, {}, 1, 1, std::nullopt},
+      {1, 4, 10, {1, 2}, {}, 2, 2, 0},  // terminates: no closing step
+      {2, 4, 10, {2}, {}, 1, 2, 0},     // divided as written
+      {1, 2, 2, {1}, {}, 1, 1, 0},
       {1, 2, 3, {1}, {1}, 0, 1, 1},
   };
   auto division = std::make_unique<LiteralDivision>();

@@ -12,7 +12,7 @@ void NumeratorLoop(Expander& expander, Interrupts& interrupts, int denominator, 
     for (FractionSink* sink : sinks) sink->FractionStarted(numerator);
     Expansion fraction = expander.ExpandFraction(numerator);
     if (numerator == 1) expander.StoreFirstPeriod(fraction);
-    std::optional<int> position = expander.FindPeriodPositions(numerator, fraction);
+    int position = expander.FindPeriodPositions(numerator, fraction);
     for (auto sink = std::rbegin(sinks); sink != std::rend(sinks); ++sink) {
       (*sink)->FractionDone(numerator, fraction, position);
     }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <optional>
 
 #include "engine/expansion.h"
 #include "system/interrupts.h"
@@ -16,9 +15,8 @@ class FractionSink {
   // numerator/B is next; nothing of it is divided yet.
   virtual void FractionStarted(int numerator) { (void)numerator; }
   // numerator/B is divided: its expansion, valid until the next fraction, and the start of its
-  // digits in the period of 1/B when they are a rotation of it.
-  virtual void FractionDone(int numerator, const Expansion& fraction,
-                            std::optional<int> position) = 0;
+  // digits in the period of 1/B when they are a rotation of it, else 0.
+  virtual void FractionDone(int numerator, const Expansion& fraction, int position) = 0;
 };
 
 // The NumeratorLoop: begins the base, then for n = 1 to B - 1, after a look at the interrupts,

@@ -18,11 +18,10 @@ struct LoggingSink : FractionSink {
   void FractionStarted(int numerator) override {
     log.push_back(name + " starts " + std::to_string(numerator));
   }
-  void FractionDone(int numerator, const Expansion& fraction,
-                    std::optional<int> position) override {
+  void FractionDone(int numerator, const Expansion& fraction, int position) override {
     log.push_back(name + " done " + std::to_string(numerator) + " " +
                   std::string(fraction.digit_string) + " " +
-                  (position ? std::to_string(*position) : "-"));
+                  (position ? std::to_string(position) : "-"));
   }
   std::string name;
   std::vector<std::string>& log;
@@ -60,11 +59,10 @@ TEST(NumeratorLoopTest, GivesEveryFractionAsTheLiteralDivisionDoes) {
     for (int n = 1; n < c.denominator; ++n) {
       DivideLiterally(*literal, n, c.denominator, c.base);
       if (n == 1) first_period_twice = PeriodTwice(*literal);
-      std::optional<int> position =
-          FindPositionLiterally(n, literal->digit_string, first_period_twice);
+      int position = FindPositionLiterally(n, literal->digit_string, first_period_twice);
       expected.push_back(" starts " + std::to_string(n));
       expected.push_back(" done " + std::to_string(n) + " " + literal->digit_string + " " +
-                         (position ? std::to_string(*position) : "-"));
+                         (position ? std::to_string(position) : "-"));
     }
     EXPECT_EQ(log, expected) << c.denominator << " base " << c.base;
   }

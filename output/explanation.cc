@@ -83,12 +83,11 @@ std::string Explanation(Fraction fraction, int base, const LiteralDivision& divi
   std::string name = FractionText(fraction);
   std::string text = Formatted(_("%1$s in base %2$d, by long division:"), name.c_str(), base) +
                      "\n\n" + StepsTable(base, HandSteps(division)) + WhereItStops(name, division);
-  std::optional<int> position;
-  if (fraction.numerator != 1) position = PlaceInPeriod(first, fraction.numerator);
+  int position = fraction.numerator == 1 ? 0 : PlaceInPeriod(first, fraction.numerator);
   if (position) {
     std::string one = FractionText({1, fraction.denominator});
     text += Formatted(_("%1$s starts at position %2$d of the period of %3$s = %4$s."), name.c_str(),
-                      *position, one.c_str(), Result(first).c_str()) +
+                      position, one.c_str(), Result(first).c_str()) +
             "\n";
   }
   return text + name + " = " + Result(division) + "\n";

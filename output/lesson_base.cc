@@ -10,8 +10,7 @@ LessonCollector::LessonCollector(int denominator, int base) : on_a_cycle_(denomi
   lesson_.prediction = PredictPeriod(denominator, base);
 }
 
-void LessonCollector::FractionDone(int numerator, const Expansion& fraction,
-                                   std::optional<int> position) {
+void LessonCollector::FractionDone(int numerator, const Expansion& fraction, int position) {
   if (numerator == 1) KeepDivisionOfOne();
   bool purely_periodic =
       !fraction.terminating() && fraction.digit_string.size() == size_t(fraction.period_length);
@@ -25,7 +24,7 @@ void LessonCollector::FractionDone(int numerator, const Expansion& fraction,
   }
   // The result files compare whole digit strings, the closing "0" of a terminating one too; a
   // rotation of the period is a purely periodic fraction.
-  if (!purely_periodic) position.reset();
+  if (!purely_periodic) position = 0;
   if (numerator <= kFractionsShown) KeepRow(numerator, fraction, position);
   if (purely_periodic && !on_a_cycle_[numerator]) KeepCycle(numerator);
 }
@@ -39,8 +38,7 @@ void LessonCollector::KeepDivisionOfOne() {
   for (const DivisionStep& step : PeriodSteps(*division_)) on_a_cycle_[step.remainder] = true;
 }
 
-void LessonCollector::KeepRow(int numerator, const Expansion& fraction,
-                              std::optional<int> position) {
+void LessonCollector::KeepRow(int numerator, const Expansion& fraction, int position) {
   std::string_view digits = fraction.digit_string;
   if (fraction.terminating()) digits.remove_suffix(1);  // the files' closing "0"
   size_t before = digits.size() - (fraction.terminating() ? 0 : fraction.period_length);

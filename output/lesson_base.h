@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -28,7 +27,7 @@ struct LessonFraction {
   std::string period;     // the digits of the period shown; empty when n/B terminates
   int digits = 0;         // before the period and one period: all of them, shown or not
   int period_length = 0;  // 0 when n/B terminates
-  std::optional<int> position;  // where n/B starts in the period of 1/B, for a rotation of it
+  int position;           // where n/B starts in the period of 1/B, for a rotation of it; else 0
 };
 
 // The remainders of one cycle in the order the division meets them, from the smallest one.
@@ -58,13 +57,13 @@ struct BaseLesson {
 class LessonCollector : public FractionSink {
  public:
   LessonCollector(int denominator, int base);
-  void FractionDone(int numerator, const Expansion& fraction, std::optional<int> position) override;
+  void FractionDone(int numerator, const Expansion& fraction, int position) override;
   // What the walk gave, with the predictions of the primes.
   BaseLesson Lesson() const { return lesson_; }
 
  private:
   void KeepDivisionOfOne();
-  void KeepRow(int numerator, const Expansion& fraction, std::optional<int> position);
+  void KeepRow(int numerator, const Expansion& fraction, int position);
   void KeepCycle(int numerator);
 
   BaseLesson lesson_;

@@ -42,8 +42,7 @@ TEST(LessonCollectorTest, AgreesWithTheLongDivision) {
         ASSERT_EQ(row.before + row.period, digits.substr(0, kDigitsShown)) << row_name;
         ASSERT_EQ(row.period_length, division->PeriodLength()) << row_name;
         bool purely = division->remainder != 0 && division->DigitsBeforePeriod() == 0;
-        ASSERT_EQ(row.position, purely ? PlaceInPeriod(*first, row.numerator) : std::nullopt)
-            << row_name;
+        ASSERT_EQ(row.position, purely ? PlaceInPeriod(*first, row.numerator) : 0) << row_name;
         if (row.before.size() < size_t(kDigitsShown)) {
           ASSERT_EQ(row.before.size(), size_t(division->DigitsBeforePeriod())) << row_name;
         }

@@ -31,7 +31,7 @@ std::string Row(const LessonFraction& row, int denominator) {
   return "<tr><td>" + std::to_string(row.numerator) + "/" + std::to_string(denominator) + "<td>" +
          HtmlExpansion(row.before, row.period, cut) + "<td>" +
          (row.period_length ? std::to_string(row.period_length) : "–") + "<td>" +
-         (row.position ? std::to_string(*row.position) : "") + "\n";
+         (row.position ? std::to_string(row.position) : "") + "\n";
 }
 
 // What the table leaves out, and where it is to be found.

@@ -19,7 +19,7 @@ class ProgressLines : public FractionSink {
   void FractionStarted(int numerator) override {
     ShowProgressStart(console_, numerator, denominator_);
   }
-  void FractionDone(int, const Expansion& fraction, std::optional<int>) override {
+  void FractionDone(int, const Expansion& fraction, int) override {
     ShowProgressEnd(console_, fraction.terminating(), fraction.period_length);
   }
 

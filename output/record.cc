@@ -40,9 +40,9 @@ void RecordWriter::FractionStarted(int numerator) {
   WriteFractionStart(file_, numerator, denominator_);
 }
 
-void RecordWriter::FractionDone(int, const Expansion& fraction, std::optional<int> position) {
+void RecordWriter::FractionDone(int, const Expansion& fraction, int position) {
   WriteFractionDigits(file_, fraction.terminating(), fraction.period_length, fraction.digit_string);
-  if (position) WriteRotationLines(file_, *position);
+  if (position) WriteRotationLines(file_, position);
 }
 
 }  // namespace periodos

@@ -24,7 +24,7 @@ class RecordWriter : public FractionSink {
  public:
   RecordWriter(ResultFile& file, int denominator) : file_(file), denominator_(denominator) {}
   void FractionStarted(int numerator) override;
-  void FractionDone(int numerator, const Expansion& fraction, std::optional<int> position) override;
+  void FractionDone(int numerator, const Expansion& fraction, int position) override;
 
  private:
   ResultFile& file_;

@@ -12,4 +12,16 @@ std::vector<size_t> ItemsOf(std::string_view line) {
   return {line.size()};
 }
 
+std::vector<size_t> WriteSizesOf(std::string_view file) {
+  std::vector<size_t> sizes;
+  for (size_t start = 0; start < file.size();) {
+    size_t end = file.find("\r\n", start);
+    if (end == std::string_view::npos) end = file.size();
+    for (size_t length : ItemsOf(file.substr(start, end - start))) sizes.push_back(length);
+    if (end < file.size()) sizes.push_back(2);
+    start = end + 2;
+  }
+  return sizes;
+}
+
 }  // namespace periodos

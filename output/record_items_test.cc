@@ -9,19 +9,6 @@
 namespace periodos {
 namespace {
 
-// The write sizes that ItemsOf gives for a whole file, a line end counting as a write.
-std::vector<size_t> SplitByItems(std::string_view file) {
-  std::vector<size_t> sizes;
-  for (size_t start = 0; start < file.size();) {
-    size_t end = file.find("\r\n", start);
-    if (end == std::string_view::npos) end = file.size();
-    for (size_t length : ItemsOf(file.substr(start, end - start))) sizes.push_back(length);
-    if (end < file.size()) sizes.push_back(2);
-    start = end + 2;
-  }
-  return sizes;
-}
-
 TEST(RecordItemsTest, AgreesWithTheWritesOfTheRecords) {
   for (int base : {7, 10}) {
     FakeMachine machine;
@@ -35,7 +22,7 @@ TEST(RecordItemsTest, AgreesWithTheWritesOfTheRecords) {
     WriteFractionDigits(file, false, 9966, std::string(9966, '3'));
     WriteRotationLines(file, 9966);
     file.Close();
-    EXPECT_EQ(SplitByItems(machine.disk.files["r.txt"]), machine.disk.write_sizes) << base;
+    EXPECT_EQ(WriteSizesOf(machine.disk.files["r.txt"]), machine.disk.write_sizes) << base;
   }
 }
 

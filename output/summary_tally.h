@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/numerator_loop.h"
 
@@ -19,17 +20,25 @@ struct BaseSummary {
   std::map<int, int> cycles;          // period length -> cycles of purely periodic fractions
 };
 
-// Counts each fraction of the base as it is done.
+// Counts each fraction of the base as it is done. The counts stand in arrays indexed by the
+// period length, so that a fraction costs two increments without a branch; the summary is
+// read off them at the end.
 class SummaryTally : public FractionSink {
  public:
-  explicit SummaryTally(int base) { summary_.base = base; }
-  void FractionDone(int numerator, const Expansion& fraction, std::optional<int> position) override;
+  // For the fractions n/denominator.
+  SummaryTally(int base, int denominator);
+  void FractionDone(int numerator, const Expansion& fraction, int position) override;
   // The counts of the fractions done so far.
   BaseSummary Summary() const;
 
  private:
+  void KeepFirstPeriod(const Expansion& first);
+
   BaseSummary summary_;
-  std::map<int, int> purely_periodic_;  // period length -> purely periodic fractions with it
+  // Per PeriodLength, 0 for the terminating ones: the fractions, and those of them that have no
+  // digits before their period.
+  std::vector<int> fractions_;
+  std::vector<int> purely_periodic_;
 };
 
 }  // namespace periodos

@@ -2,6 +2,8 @@
 // signals that end the program.
 #pragma once
 
+#include <csignal>
+
 namespace periodos {
 
 // Thrown at the next screen item after Ctrl-C: the run ends without a message.
@@ -21,11 +23,26 @@ class Interrupts {
   // Deals with a suspension or resize that came meanwhile; throws Terminated for a signal that
   // ends the program.
   virtual void Service() = 0;
+
+  // False only when nothing has come since the last Service that could need it: the look
+  // between two fractions is then one load instead of two calls.
+  bool MayNeedService() const { return *news_ != 0; }
+
+ protected:
+  Interrupts() = default;
+  // `news` is set whenever something comes, and cleared by Service once it is dealt with.
+  explicit Interrupts(const volatile sig_atomic_t* news) : news_(news) {}
+
+ private:
+  // Without a flag of news, every look asks.
+  static constexpr sig_atomic_t kAlwaysNews = 1;
+  const volatile sig_atomic_t* news_ = &kAlwaysNews;
 };
 
 // The look between two steps of the work: deals with what came meanwhile, and ends the run with
 // CtrlBreak once Ctrl-C has been pressed.
 inline void CheckInterrupts(Interrupts& interrupts) {
+  if (!interrupts.MayNeedService()) return;
   interrupts.Service();
   if (interrupts.BreakRequested()) throw CtrlBreak{};
 }

@@ -18,6 +18,7 @@ volatile sig_atomic_t g_terminate = 0;  // the signal number
 volatile sig_atomic_t g_suspend = 0;
 volatile sig_atomic_t g_resized = 0;
 volatile sig_atomic_t g_continued = 0;
+volatile sig_atomic_t g_news = 0;  // set after each of the flags above
 
 // The signals that stop, resize or continue the program, or that Ctrl-C sends.
 constexpr int kEventSignals[] = {SIGINT, SIGTSTP, SIGWINCH, SIGCONT};
@@ -54,6 +55,7 @@ void OnSignal(int signal_number) {
     default:
       g_terminate = signal_number;
   }
+  g_news = 1;
 }
 
 // The program is going down as the signal says; only the terminal is given back first.
@@ -129,11 +131,17 @@ int EndingSignalPending() {
   return g_terminate;
 }
 
+SignalInterrupts::SignalInterrupts(SignalHooks hooks)
+    : Interrupts(&g_news), hooks_(std::move(hooks)) {}
+
 bool SignalInterrupts::BreakRequested() {
   return g_break;
 }
 
 void SignalInterrupts::Service() {
+  // Cleared before the flags are read: a signal that comes meanwhile sets it again.
+  g_news = 0;
+  if (g_break || g_terminate) g_news = 1;
   if (g_terminate) throw Terminated{g_terminate};
   if (g_suspend) {
     g_suspend = 0;

@@ -26,10 +26,11 @@ struct SignalHooks {
 };
 
 // Acts on the signal flags: suspends the program with the hooks around it, tells a resize,
-// and throws Terminated for a signal that ends the program.
+// and throws Terminated for a signal that ends the program. Every signal is news until
+// Service has dealt with it; Ctrl-C and a signal that ends the program stay news.
 class SignalInterrupts : public Interrupts {
  public:
-  explicit SignalInterrupts(SignalHooks hooks = {}) : hooks_(std::move(hooks)) {}
+  explicit SignalInterrupts(SignalHooks hooks = {});
   bool BreakRequested() override;
   void Service() override;
 

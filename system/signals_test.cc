@@ -79,6 +79,58 @@ TEST(SignalInterruptsTest, CtrlCIsABreakRequest) {
   EXPECT_EQ(code, 0);
 }
 
+// The signal handling, counting how often a look goes past the flag of news and asks.
+struct CountedInterrupts : SignalInterrupts {
+  CountedInterrupts()
+      : SignalInterrupts({.suspend = nullptr, .resume = nullptr, .resize = [this] { ++resized; }}) {
+  }
+  void Service() override {
+    ++services;
+    SignalInterrupts::Service();
+  }
+  int services = 0, resized = 0;
+};
+
+TEST(SignalInterruptsTest, ALookAsksOnlyWhenASignalHasCome) {
+  int code = ExitCodeInChild([] {
+    CountedInterrupts interrupts;
+    CheckInterrupts(interrupts);
+    if (interrupts.services != 0) return 1;
+    raise(SIGWINCH);
+    CheckInterrupts(interrupts);
+    CheckInterrupts(interrupts);  // dealt with: no more news
+    if (interrupts.services != 1 || interrupts.resized != 1) return 2;
+    raise(SIGINT);
+    interrupts.Service();  // as a wait does, without a look at Ctrl-C
+    for (int look = 0; look < 2; ++look) {
+      try {
+        CheckInterrupts(interrupts);
+        return 3;
+      } catch (const CtrlBreak&) {
+      }  // Ctrl-C stays news for every later look
+    }
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(SignalInterruptsTest, ALookEndsTheRunForAnEndingSignal) {
+  int code = ExitCodeInChild([] {
+    SignalInterrupts interrupts;
+    raise(SIGTERM);
+    for (int look = 0; look < 2; ++look) {
+      try {
+        CheckInterrupts(interrupts);
+        return 1;
+      } catch (const Terminated& terminated) {
+        if (terminated.signal_number != SIGTERM) return 2;
+      }
+    }
+    return 0;
+  });
+  EXPECT_EQ(code, 0);
+}
+
 TEST(SignalInterruptsTest, ResizeRedraws) {
   int code = ExitCodeInChild([] {
     Handling handling;
