@@ -128,7 +128,7 @@ Ending Lesson(const Options& options) {
 
 Ending Summary(const Options& options) {
   SignalInterrupts interrupts;
-  return RunSummary(options.denominators, options.bases, interrupts, STDOUT_FILENO);
+  return RunSummary(options.denominators, options.bases, options.format, interrupts, STDOUT_FILENO);
 }
 
 Ending UsageError(const std::string& message) {

@@ -21,7 +21,7 @@ struct LongOption {
 constexpr LongOption kLongOptions[] = {
     {"help", 'h', false},    {"version", 'V', false},      {"directory", 'C', true},
     {"summary", 's', false}, {"greek", 'g', false, false}, {"lesson", 'l', false},
-    {"explain", 'e', true},  {"base", 'b', true},
+    {"explain", 'e', true},  {"base", 'b', true},          {"format", 'F', true, false},
 };
 
 // The option of the short form `letter`, or null.
@@ -70,6 +70,18 @@ int DenominatorOf(const std::string& text) {
   return NumberIn(text, kSmallestDenominator, kLargestDenominator);
 }
 
+// The format that `name` names, into `format`; false for none.
+bool FormatOf(const std::string& name, SummaryFormat* format) {
+  static constexpr std::pair<const char*, SummaryFormat> kFormats[] = {
+      {"table", SummaryFormat::kTable}, {"csv", SummaryFormat::kCsv}, {"tsv", SummaryFormat::kTsv}};
+  for (const auto& [known, value] : kFormats) {
+    if (name != known) continue;
+    *format = value;
+    return true;
+  }
+  return false;
+}
+
 class Parser {
  public:
   explicit Parser(const std::vector<std::string>& arguments) : arguments_(arguments) {}
@@ -104,6 +116,7 @@ class Parser {
     if (summary_ && none) Error(_("--summary needs at least one denominator"));
     if (lesson_ && none) Error(_("--lesson needs at least one denominator"));
     if (explain_ && !none) Error(_("--explain takes its fraction and no denominators"));
+    if (format_given_ && !summary_) Error(_("--format is for --summary only"));
     if (!options.bases.empty() && !summary_ && !lesson_ && !explain_) {
       // The result files are written for all nine bases, always.
       Error(_("--base is for --summary, --lesson and --explain only"));
@@ -215,6 +228,13 @@ class Parser {
                           value.c_str()));
         }
         break;
+      case 'F':
+        format_given_ = true;
+        if (!FormatOf(value, &options.format)) {
+          Error(Formatted(_("'%s' is not a format of the summary: table, csv or tsv"),
+                          value.c_str()));
+        }
+        break;
       case 'C':
         if (value.empty()) return Error(_("the directory name is empty"));
         options.directory = value;
@@ -232,6 +252,7 @@ class Parser {
   bool help_ = false;
   bool version_ = false;
   bool summary_ = false;
+  bool format_given_ = false;
   bool lesson_ = false;
   bool explain_ = false;
   ParsedCommandLine result_;
@@ -261,6 +282,8 @@ std::string UsageText() {
          _("  -C, --directory=DIR  read and write the result files in DIR\n"
            "  -s, --summary        print a table of the periods of each denominator\n"
            "                       instead of writing files\n"
+           "      --format=FORMAT  the summary as a table (table), or as rows for a\n"
+           "                       spreadsheet (csv, tsv)\n"
            "  -l, --lesson         write a lesson page for each denominator instead\n"
            "                       (0007.html for 7), with the long division of 1/B\n"
            "                       step by step, the wheel of remainders and every n/B\n"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "output/notation.h"
+#include "output/summary_table.h"
 
 namespace periodos {
 
@@ -26,6 +27,7 @@ struct Options {
   std::vector<int> denominators;  // of a batch run, a summary or lesson pages, each once
   std::vector<int> bases;         // of a summary, lesson pages or an explanation
   Fraction explained;             // the fraction of an explanation
+  SummaryFormat format = SummaryFormat::kTable;  // of a summary
 };
 
 // What the command line asks for, or what is wrong with it.

@@ -19,17 +19,21 @@ BaseSummary SummarizeBase(Expander& expander, Interrupts& interrupts, int denomi
 }
 
 Ending RunSummary(const std::vector<int>& denominators, const std::vector<int>& bases,
-                  Interrupts& interrupts, int fd) {
+                  SummaryFormat format, Interrupts& interrupts, int fd) {
+  bool table = format == SummaryFormat::kTable;
   auto summarize = [&] {
     auto expander = std::make_unique<Expander>();
-    for (int denominator : denominators) {
+    if (!table) WriteAll(fd, SummaryHeadingRow(format), kSiteStandardOutput);
+    for (size_t i = 0; i < denominators.size(); ++i) {
       std::vector<BaseSummary> rows;
-      for (int base : bases)
-        rows.push_back(SummarizeBase(*expander, interrupts, denominator, base));
-      std::string table =
-          (denominator == denominators.front() ? "" : "\n") + SummaryTable(denominator, rows);
-      WriteAll(fd, table, kSiteStandardOutput);
+      for (int base : bases) {
+        rows.push_back(SummarizeBase(*expander, interrupts, denominators[i], base));
+      }
+      std::string text = table ? (i ? "\n" : "") + SummaryTable(denominators[i], rows)
+                               : SummaryRows(format, denominators[i], rows);
+      WriteAll(fd, text, kSiteStandardOutput);
     }
+    if (table) WriteAll(fd, "\n" + SummaryNote(), kSiteStandardOutput);
     return Ending();
   };
   auto failed = [](const FatalError& error) {

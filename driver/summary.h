@@ -6,6 +6,7 @@
 
 #include "driver/ending.h"
 #include "engine/expansion.h"
+#include "output/summary_table.h"
 #include "output/summary_tally.h"
 #include "system/interrupts.h"
 
@@ -14,9 +15,11 @@ namespace periodos {
 // Every fraction n/denominator in `base`.
 BaseSummary SummarizeBase(Expander& expander, Interrupts& interrupts, int denominator, int base);
 
-// The table of each denominator, a row for each of `bases`, written to `fd` as soon as it is
-// complete. Ctrl-C and the signals that end the program end it between two fractions.
+// The tables of each denominator, a row for each of `bases`, written to `fd` as soon as they
+// are complete, and what their columns mean after the last one; or, for a spreadsheet, a
+// heading row and a row for each denominator and base. Ctrl-C and the signals that end the
+// program end it between two fractions.
 Ending RunSummary(const std::vector<int>& denominators, const std::vector<int>& bases,
-                  Interrupts& interrupts, int fd);
+                  SummaryFormat format, Interrupts& interrupts, int fd);
 
 }  // namespace periodos

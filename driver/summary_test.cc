@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
 #include <set>
 #include <sstream>
 
 #include "console/fakes.h"
 #include "driver/run.h"
+#include "engine/number_model.h"
 #include "output/result_file.h"
 #include "output/summary_table.h"
 
@@ -45,16 +47,17 @@ BaseSummary ReadOffFile(const std::string& file, int base) {
         summary.first_period = period;
       }
       if (line.size() > static_cast<size_t>(length)) {
-        ++summary.with_digits_before;
+        ++summary.mixed;
         continue;
       }
+      ++summary.purely_periodic;
       std::string smallest = period;  // the cycle, by its smallest rotation
       for (int i = 1; i < length; ++i) {
         smallest = std::min(smallest, period.substr(i) + period.substr(0, i));
       }
       cycles[length].insert(smallest);
     } else if (line.rfind("H perIodos", 0) == 0) {
-      ++summary.rotations;
+      ++summary.position_lines;
     }
   }
   for (const auto& [cycle_length, set] : cycles) {
@@ -77,11 +80,36 @@ TEST(SummaryTest, AgreesWithTheResultFiles) {
       std::string name = std::to_string(denominator) + " base " + std::to_string(base);
       EXPECT_EQ(summary.first_period_length, read.first_period_length) << name;
       EXPECT_EQ(summary.first_period, read.first_period) << name;
-      EXPECT_EQ(summary.rotations, read.rotations) << name;
+      EXPECT_EQ(summary.position_lines, read.position_lines) << name;
       EXPECT_EQ(summary.terminating, read.terminating) << name;
-      EXPECT_EQ(summary.with_digits_before, read.with_digits_before) << name;
+      EXPECT_EQ(summary.mixed, read.mixed) << name;
+      EXPECT_EQ(summary.purely_periodic, read.purely_periodic) << name;
       EXPECT_EQ(summary.period_lengths, read.period_lengths) << name;
       EXPECT_EQ(summary.cycles, read.cycles) << name;
+    }
+  }
+}
+
+// The counts part the B - 1 fractions, and number theory agrees with them, the cycles and the
+// true rotations included, for every denominator in every base.
+TEST(SummaryTest, CountsAgreeWithNumberTheoryForEveryDenominator) {
+  auto expander = std::make_unique<Expander>();
+  FakeInterrupts interrupts;
+  for (int denominator = 3; denominator <= 9999; ++denominator) {
+    for (int base = kFirstBase; base <= kLastBase; ++base) {
+      BaseSummary summary = SummarizeBase(*expander, interrupts, denominator, base);
+      ModelledBase model = ModelBase(denominator, base);
+      std::string name = std::to_string(denominator) + " base " + std::to_string(base);
+      ASSERT_EQ(summary.terminating + summary.mixed + summary.purely_periodic, denominator - 1)
+          << name;
+      bool one = std::gcd(denominator, base) == 1;  // 1/B is purely periodic
+      ASSERT_EQ(summary.purely_periodic, summary.rotations + summary.other_cycles + one) << name;
+      ASSERT_EQ(summary.terminating, model.terminating) << name;
+      ASSERT_EQ(summary.mixed, model.mixed) << name;
+      ASSERT_EQ(summary.purely_periodic, model.purely_periodic) << name;
+      ASSERT_EQ(summary.rotations, model.rotations) << name;
+      ASSERT_EQ(summary.other_cycles, model.other_cycles) << name;
+      ASSERT_EQ(summary.cycles, model.cycles) << name;
     }
   }
 }
@@ -96,7 +124,8 @@ TEST(SummaryTest, CtrlCEndsBetweenTwoFractions) {
 TEST(SummaryTest, ARowForEachBaseAskedFor) {
   FakeInterrupts interrupts;
   OutputPipe out;
-  EXPECT_EQ(RunSummary({7, 13}, {10, 2}, interrupts, out.fd()).status, Ending::kDone);
+  EXPECT_EQ(RunSummary({7, 13}, {10, 2}, SummaryFormat::kTable, interrupts, out.fd()).status,
+            Ending::kDone);
   std::string table = out.Text();
   size_t thirteen = table.find("\nB = 13:");
   ASSERT_NE(thirteen, std::string::npos) << table;
@@ -116,20 +145,56 @@ TEST(SummaryTableTest, ShowsSevenAndThirteenAtAGlance) {
   EXPECT_EQ(seven,
             "B = 7: the fractions n/7, n = 1 to 6\n"
             "\n"
-            "base  period of 1/7          rotations  terminating  mixed  cycles        periods "
-            "(fractions)\n"
-            "  10  6: 142857                      5            0      0  1 of 6        6 (6)\n"
-            "   7  terminates                     0            6      0  -             -\n"
+            "                     termi-           purely  rota-   other  position\n"
+            "base  period of 1/7  nating  mixed  periodic  tions  cycles     lines\n"
+            "  10  6: 142857           0      0         6      5       0         5\n"
+            "   7  terminates          6      0         0      0       0         0\n"
             "\n"
-            "rotations: the n/7 (n > 1) whose digits are a rotation of the period of 1/7;\n"
-            "mixed: periodic with digits before the period; cycles: how many cycles of how many "
-            "digits\n"
-            "the purely periodic fractions form.\n");
+            "base  cycles  periods (fractions)\n"
+            "  10  1 of 6  6 (6)\n"
+            "   7  -       -\n");
   std::string thirteen = SummaryTable(13, {SummarizeBase(*expander, interrupts, 13, 10)});
-  EXPECT_NE(thirteen.find("\n  10  6: 076923                      5            0      0  2 of 6 "
-                          "       6 (12)\n"),
+  EXPECT_NE(thirteen.find("\n  10  6: 076923            0      0        12      5       6  "
+                          "       5\n"),
             std::string::npos)
       << thirteen;
+  EXPECT_NE(thirteen.find("\n  10  2 of 6  6 (12)\n"), std::string::npos) << thirteen;
+}
+
+// Where the cycles or the periods are many, they go on more lines inside their own columns,
+// and no line of any table passes 80 columns.
+TEST(SummaryTableTest, ManyCyclesWrapInsideTheirColumns) {
+  auto expander = std::make_unique<Expander>();
+  FakeInterrupts interrupts;
+  std::string table = SummaryTable(9240, {SummarizeBase(*expander, interrupts, 9240, 2),
+                                          SummarizeBase(*expander, interrupts, 9240, 10)});
+  std::istringstream lines(table);
+  size_t periods_column = 0;
+  int continued = 0;
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_LE(line.size(), 80u) << line;
+    if (line.rfind("base  cycles", 0) == 0) periods_column = line.find("periods");
+    if (!periods_column || line.rfind("      ", 0) != 0) continue;
+    // A continued row: blank under the base, its periods under their heading.
+    ++continued;
+    EXPECT_EQ(line[periods_column - 1], ' ') << line;
+    EXPECT_NE(line[periods_column], ' ') << line;
+  }
+  EXPECT_GE(continued, 2) << table;
+  EXPECT_NE(table.find("\n   2  1 of 2, 2 of 3, 3 of 4, 2 of 6,"), std::string::npos) << table;
+}
+
+TEST(SummaryTableTest, RowsForASpreadsheet) {
+  auto expander = std::make_unique<Expander>();
+  FakeInterrupts interrupts;
+  std::vector<BaseSummary> six = {SummarizeBase(*expander, interrupts, 6, 5)};
+  EXPECT_EQ(SummaryHeadingRow(SummaryFormat::kCsv),
+            "denominator,base,period length,period,terminating,mixed,purely periodic,rotations,"
+            "other cycles,position lines,cycles,periods (fractions)\n");
+  EXPECT_EQ(SummaryRows(SummaryFormat::kCsv, 6, six),
+            "6,5,2,04,0,0,5,1,3,1,1 of 1; 2 of 2,1 (1); 2 (4)\n");
+  EXPECT_EQ(SummaryRows(SummaryFormat::kTsv, 6, six),
+            "6\t5\t2\t04\t0\t0\t5\t1\t3\t1\t1 of 1; 2 of 2\t1 (1); 2 (4)\n");
 }
 
 }  // namespace

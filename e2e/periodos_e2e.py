@@ -626,10 +626,21 @@ class CommandLine(unittest.TestCase):
         self.assertIn(b"periodos: stopped in 9967_", program.stderr.read())
 
     def test_summary(self):
-        done = self.periodos("--summary", "7")
+        done = self.periodos("--summary", "7", "13")
         self.assertEqual(done.returncode, 0)
-        self.assertIn("\n  10  6: 142857                      5            0      0  1 of 6",
-                      done.stdout.decode())
+        said = done.stdout.decode()
+        # Every n/7 in base 10 is a rotation of 142857, but for 1/7 itself; 13 has two cycles.
+        self.assertIn("\n  10  6: 142857           0      0         6      5       0         5\n",
+                      said)
+        self.assertIn("\n  10  2 of 6   6 (12)\n", said)
+        self.assertEqual(said.count("terminating: no period;"), 1)  # the note, once
+        self.assertTrue(said.endswith("with its number of fractions.\n"))
+        for arguments, message in [(["--format=csv", "7"], "--format is for --summary only"),
+                                   (["-s", "--format=xml", "7"],
+                                    "'xml' is not a format of the summary: table, csv or tsv")]:
+            done = self.periodos(*arguments)
+            self.assertEqual((done.returncode, done.stderr.decode()),
+                             (64, "periodos: %s\nTry 'periodos --help'.\n" % message))
         self.assertEqual(self.files(), [])
 
     def test_lesson(self):
@@ -760,10 +771,19 @@ class Locales(unittest.TestCase):
              "periodos: 0007_02.txt: results are already present; nothing written for 7\n",
              "periodos: 0007_02.txt: υπάρχουν ήδη αποτελέσματα· δεν γράφτηκε τίποτα για το 7\n"),
             (["--summary", "7"], 0,
-             "B = 7: the fractions n/7, n = 1 to 6\n\nbase  period of 1/7          rotations  "
-             "terminating  mixed  cycles        periods (fractions)\n",
-             "B = 7: τα κλάσματα n/7, n = 1 έως 6\n\nβάση  περίοδος του 1/7       περιστροφές  "
-             "τερματιζόμενα  μεικτά  κύκλοι             περίοδοι (κλάσματα)\n"),
+             "B = 7: the fractions n/7, n = 1 to 6\n\n"
+             "                     termi-           purely  rota-   other  position\n"
+             "base  period of 1/7  nating  mixed  periodic  tions  cycles     lines\n",
+             "B = 7: τα κλάσματα n/7, n = 1 έως 6\n\n"
+             "                        τερματι-             αμιγώς    περι-   άλλοι  γραμμές\n"
+             "βάση  περίοδος του 1/7    ζόμενα  μεικτά  περιοδικά  στροφές  κύκλοι    θέσης\n"),
+            (["--summary", "--format=csv", "7", "-b", "10"], 0,
+             "denominator,base,period length,period,terminating,mixed,purely periodic,"
+             "rotations,other cycles,position lines,cycles,periods (fractions)\n"
+             "7,10,6,142857,0,0,6,5,0,5,1 of 6,6 (6)\n",
+             "παρονομαστής,βάση,μήκος περιόδου,περίοδος,τερματιζόμενα,μεικτά,αμιγώς περιοδικά,"
+             "περιστροφές,άλλοι κύκλοι,γραμμές θέσης,κύκλοι,περίοδοι (κλάσματα)\n"
+             "7,10,6,142857,0,0,6,5,0,5,1 κύκλος μήκους 6,6 (6)\n"),
         ]
 
         def check(environment, greek):
@@ -809,24 +829,35 @@ class Locales(unittest.TestCase):
         self.for_each_locale(check)
 
     def test_the_summary_columns_line_up_in_characters(self):
+        # Per table, the columns whose texts stand to the right (the counts), the others to
+        # the left.
+        rights = [(0, 2, 3, 4, 5, 6, 7), (0,)]
+
         def check(environment, _):
             done = self.periodos(environment, "--summary", "7", "941")
-            tables = done.stdout.decode().split("\nB = ")
+            said = done.stdout.decode()
+            for line in said.split("\n"):
+                self.assertLessEqual(len(line), 80, line)
+            tables = said.split("\nB = ")
             self.assertEqual(len(tables), 2)
             for table in tables:
-                rows = table.split("\n\n")[1].split("\n")
-                self.assertEqual(len(rows), 10)
-                self.assertEqual(len({self.column_edges(row) for row in rows}), 1,
-                                 "\n".join(rows))
+                parts = table.split("\n\n")
+                for right, part in zip(rights, parts[1:3]):
+                    # The heading's last line and the rows, without the lines that go on a
+                    # row's wrapped cells.
+                    rows = [row for row in part.rstrip("\n").split("\n")[-10:]
+                            if not row.startswith("     ")]
+                    self.assertEqual(len(rows), 10, part)
+                    self.assertEqual(len({self.column_edges(row, right) for row in rows}), 1,
+                                     part)
 
         self.for_each_locale(check)
 
     @staticmethod
-    def column_edges(row):
+    def column_edges(row, right):
         """Where the columns of a row stand, in characters: the end of those whose texts are to
         the right, the start of the others. Columns are two blanks or more apart."""
         cells = [(m.start(), m.end()) for m in re.finditer(r"\S+(?: \S+)*", row)]
-        right = (0, 2, 3, 4)  # base, rotations, terminating, mixed
         return tuple(end if i in right else start for i, (start, end) in enumerate(cells))
 
     def test_the_interactive_run_is_the_same_under_every_locale(self):

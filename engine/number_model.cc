@@ -14,7 +14,43 @@ long long PowMod(long long base, int exponent, long long modulus) {
   return result;
 }
 
+// The multiplicative order of `base` modulo `modulus` > 1, which is prime to it.
+int Order(int base, int modulus) {
+  int order = 1;
+  for (long long power = base % modulus; power != 1; power = power * base % modulus) ++order;
+  return order;
+}
+
+int Totient(int n) {
+  int totient = n;
+  for (int p = 2; p * p <= n; ++p) {
+    if (n % p) continue;
+    while (n % p == 0) n /= p;
+    totient -= totient / p;
+  }
+  if (n > 1) totient -= totient / n;
+  return totient;
+}
+
 }  // namespace
+
+ModelledBase ModelBase(int denominator, int base) {
+  int coprime = denominator;  // B'
+  for (int g = std::gcd(coprime, base); g > 1; g = std::gcd(coprime, base)) coprime /= g;
+  ModelledBase model;
+  model.terminating = denominator / coprime - 1;
+  model.purely_periodic = coprime - 1;
+  model.mixed = denominator - 1 - model.terminating - model.purely_periodic;
+  for (int d = 2; d <= coprime; ++d) {
+    if (coprime % d) continue;
+    int length = Order(base, d);
+    model.cycles[length] += Totient(d) / length;
+  }
+  bool one_purely_periodic = coprime == denominator;
+  if (coprime > 1) model.rotations = Order(base, coprime) - one_purely_periodic;
+  model.other_cycles = model.purely_periodic - model.rotations - one_purely_periodic;
+  return model;
+}
 
 ModelledFraction ModelFraction(int numerator, int denominator, int base) {
   int reduced = denominator / std::gcd(numerator, denominator);
@@ -24,12 +60,7 @@ ModelledFraction ModelFraction(int numerator, int denominator, int base) {
     ++before_period;
   }
   ModelledFraction model;
-  if (reduced > 1) {
-    model.period = 1;
-    for (long long power = base % reduced; power != 1; power = power * base % reduced) {
-      ++model.period;
-    }
-  }
+  if (reduced > 1) model.period = Order(base, reduced);
   int length = before_period + (model.period ? model.period : 1);
   for (int k = 1; k <= length; ++k) {
     long long remainder = numerator * PowMod(base, k - 1, denominator) % denominator;

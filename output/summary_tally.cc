@@ -9,11 +9,15 @@ SummaryTally::SummaryTally(int base, int denominator)
 
 void SummaryTally::FractionDone(int numerator, const Expansion& fraction, int position) {
   if (numerator == 1) KeepFirstPeriod(fraction);
-  summary_.rotations += position != 0;
   int length = fraction.period_length;
-  ++fractions_[length];
   // A terminating fraction has at least its closing "0", and its PeriodLength is 0.
-  purely_periodic_[length] += fraction.digit_string.size() == static_cast<size_t>(length);
+  bool purely_periodic = fraction.digit_string.size() == static_cast<size_t>(length);
+  ++fractions_[length];
+  purely_periodic_[length] += purely_periodic;
+  summary_.position_lines += position != 0;
+  // A purely periodic n/B with a position is n/B read off the period of 1/B from where n stands
+  // among its remainders: the files' whole-string comparison can match nothing else for it.
+  summary_.rotations += purely_periodic && position != 0;
 }
 
 void SummaryTally::KeepFirstPeriod(const Expansion& first) {
@@ -22,6 +26,7 @@ void SummaryTally::KeepFirstPeriod(const Expansion& first) {
   summary_.first_period_length = length;
   summary_.first_period =
       std::string(first.digit_string.substr(first.digit_string.size() - length));
+  first_purely_periodic_ = first.digit_string.size() == static_cast<size_t>(length);
 }
 
 BaseSummary SummaryTally::Summary() const {
@@ -30,11 +35,13 @@ BaseSummary SummaryTally::Summary() const {
   for (int length = 1; length < static_cast<int>(fractions_.size()); ++length) {
     if (!fractions_[length]) continue;
     summary.period_lengths[length] = fractions_[length];
-    summary.with_digits_before += fractions_[length] - purely_periodic_[length];
+    summary.mixed += fractions_[length] - purely_periodic_[length];
+    summary.purely_periodic += purely_periodic_[length];
     // A purely periodic fraction's remainders are numerators of the same cycle, so each cycle
     // of length L holds exactly L of them.
     if (purely_periodic_[length]) summary.cycles[length] = purely_periodic_[length] / length;
   }
+  summary.other_cycles = summary.purely_periodic - summary.rotations - first_purely_periodic_;
   return summary;
 }
 

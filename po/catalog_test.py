@@ -120,7 +120,8 @@ class Catalog(unittest.TestCase):
                     self.assertNotIn(";", text)
                     for line in text.split("\n"):
                         self.assertLessEqual(len(line), 79, line)
-                    for word in re.findall(r"\w+", text):
+                    # A word broken over two lines, as a narrow heading breaks it, is one word.
+                    for word in re.findall(r"\w+", text.replace("-\n", "")):
                         greek = re.findall(GREEK_LETTER, word)
                         self.assertIn(len(greek), (0, len(word)), "Latin letters in " + word)
                         if greek:
