@@ -1,8 +1,6 @@
 #include "driver/status_line.h"
 
-#include <unistd.h>
-
-#include <cerrno>
+#include "system/write_all.h"
 
 namespace periodos {
 
@@ -27,13 +25,9 @@ void StatusLine::Say(const std::string& line) {
 }
 
 void StatusLine::Send(const std::string& bytes) {
-  // Standard error that cannot be written has nobody to tell; the work goes on.
-  for (size_t done = 0; done < bytes.size();) {
-    ssize_t written = write(fd_, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    done += static_cast<size_t>(written);
-  }
+  // Standard error that cannot be written has nobody to tell, and one that stalls gives way to
+  // a signal that ends the program: the work goes on to its next step, which ends the run.
+  WriteEverything(fd_, bytes);
 }
 
 }  // namespace periodos

@@ -355,6 +355,23 @@ class E2E(unittest.TestCase):
         self.assertEqual(rows[first + 6], "$")
         self.assertEqual(len([f for f in os.listdir(self.workdir) if f.endswith(".txt")]), 27)
 
+    def test_batch_on_a_paused_terminal_gives_way(self):
+        self.term.type("clear; sh -c 'echo $$ > program.pid; exec %s 9967'; echo $? > status"
+                       % PERIODOS)
+        self.term.keys("Enter")
+        self.term.wait_for(lambda rows: any("periodos: 9967, base" in row for row in rows),
+                           "status line")
+        self.term.keys("C-s")  # the terminal stops taking output
+        time.sleep(0.5)
+        program = int(self.term.wait_for_file("program.pid"))
+        os.kill(program, signal.SIGTERM)
+        deadline = time.monotonic() + DEADLINE
+        while os.path.exists("/proc/%d" % program):  # the shell reaps it at once
+            self.assertLess(time.monotonic(), deadline, "the program still runs")
+            time.sleep(0.05)
+        self.term.keys("C-q")  # the shell says "Terminated" on the terminal
+        self.assertEqual(int(self.term.wait_for_file("status")), 143)
+
     def test_greek_screens(self):
         self.term.type("clear; %s --greek; echo $? > status" % PERIODOS)
         self.term.keys("Enter")
@@ -596,6 +613,27 @@ class CommandLine(unittest.TestCase):
         program.send_signal(signal.SIGINT)
         self.assertEqual(program.wait(timeout=10), -signal.SIGINT)
         self.assertIn(b"periodos: stopped in 9967_", program.stderr.read())
+
+    def test_a_stalled_standard_error_gives_way(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(sig=sig):
+                reader, writer = os.pipe()  # nobody reads it, and it is full
+                os.set_blocking(writer, False)
+                try:
+                    while True:
+                        os.write(writer, b"x" * 4096)
+                except BlockingIOError:
+                    pass
+                os.set_blocking(writer, True)
+                program = subprocess.Popen([PERIODOS] + [str(b) for b in range(3, 2001)],
+                                           cwd=self.workdir, stderr=writer)
+                os.close(writer)
+                time.sleep(0.5)  # denominator 3 is written, and its line waits
+                program.send_signal(sig)
+                self.assertEqual(program.wait(timeout=10), -sig)
+                os.close(reader)
+                for name in os.listdir(self.workdir):
+                    os.remove(os.path.join(self.workdir, name))
 
     def test_summary(self):
         done = self.periodos("--summary", "7")

@@ -78,10 +78,10 @@ int FakeDisk::OpenOutput(const std::string& name, int* handle) {
 }
 
 int FakeDisk::Write(int handle, std::string_view bytes, size_t* written) {
-  if (fail_after_writes >= 0 && writes >= fail_after_writes) {
-    *written = 0;
-    return ENOSPC;
-  }
+  *written = 0;
+  if (fail_after_writes >= 0 && writes >= fail_after_writes) return write_error;
+  if (interrupt_every > 0 && ++calls_ % interrupt_every == 0) return EINTR;
+  if (most_taken > 0) bytes = bytes.substr(0, most_taken);
   ++writes;
   write_sizes.push_back(bytes.size());
   Handle& open = handles_.at(handle);

@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <string>
@@ -57,6 +58,10 @@ class FakeDisk : public Disk {
   long long writes = 0;
   std::vector<size_t> write_sizes;   // of every write, in order
   long long fail_after_writes = -1;  // this many writes succeed, the next ones store nothing
+  int write_error = ENOSPC;          // what the writes that store nothing give
+  // As a signal would, every interrupt_every-th write call takes nothing (EINTR); 0: none.
+  long long interrupt_every = 0;
+  size_t most_taken = 0;  // what one write call takes at most, as of a pipe; 0: everything
   int open_count = 0;
   int most_open = 0;
 
@@ -68,6 +73,7 @@ class FakeDisk : public Disk {
   int Open(const std::string& name, int* handle);
   std::map<int, Handle> handles_;
   int next_handle_ = 3;
+  long long calls_ = 0;  // write calls, interrupted ones included
 };
 
 // A pseudo-terminal pair for tests of terminal modes; not the controlling terminal.

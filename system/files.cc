@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "system/write_all.h"
+
 namespace periodos {
 
 namespace {
@@ -41,7 +43,7 @@ int RealDisk::OpenOutput(const std::string& name, int* handle) {
 }
 
 int RealDisk::Write(int handle, std::string_view bytes, size_t* written) {
-  ssize_t result = write(handle, bytes.data(), bytes.size());
+  ssize_t result = WriteOnce(handle, bytes);
   if (result < 0) {
     *written = 0;
     return errno;
@@ -79,11 +81,19 @@ int64_t OpenFile::Length(Site site) {
 }
 
 void OpenFile::Write(std::string_view bytes, Site site) {
-  size_t written = 0;
-  int error;
-  while ((error = disk_.Write(handle_, bytes, &written)) == EINTR) CheckInterrupts(interrupts_);
-  if (error) Fail(ErrorCodeFor(error), site, error);
-  if (written < bytes.size()) Fail(kDiskFull, site, ENOSPC);
+  while (!bytes.empty()) {
+    size_t written = 0;
+    int error = disk_.Write(handle_, bytes, &written);
+    bytes.remove_prefix(written);
+    // A signal cut the write short, or the file took a part: the signal is dealt with, and
+    // the rest goes on. A full disk then refuses the rest with its own error.
+    if (error == EINTR || (!error && written > 0)) {
+      if (!bytes.empty()) CheckInterrupts(interrupts_);
+      continue;
+    }
+    if (error) Fail(ErrorCodeFor(error), site, error);
+    Fail(kDiskFull, site, ENOSPC);  // nothing taken, and no reason given
+  }
 }
 
 void OpenFile::Close(Site site) {

@@ -20,7 +20,8 @@ class Disk {
   virtual int Length(int handle, int64_t* length) = 0;
   // Creates the file or truncates it to length 0, open for writing at the start.
   virtual int OpenOutput(const std::string& name, int* handle) = 0;
-  // One write call of all the bytes; `written` tells how many the file system took.
+  // One write call of the bytes; `written` tells how many the file system took, fewer when a
+  // signal cut the call short or the disk filled up.
   virtual int Write(int handle, std::string_view bytes, size_t* written) = 0;
   // Cuts the file at its current write position.
   virtual int CutHere(int handle) = 0;
@@ -48,7 +49,8 @@ class OpenFile {
   ~OpenFile() { CloseEach(); }
 
   int64_t Length(Site site);
-  // One write call of all the bytes.
+  // All the bytes, in one write call unless a signal or a full disk cuts it short: then the
+  // signal is dealt with and the rest goes on, and only a write that takes nothing fails.
   void Write(std::string_view bytes, Site site);
   // Cuts an output file that is a regular file at its write position, and closes it.
   void Close(Site site);

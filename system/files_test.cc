@@ -88,6 +88,55 @@ TEST(OpenFileTest, AFileLeftOpenIsCutAndClosedWhenItGoesAway) {
   EXPECT_EQ(disk.files["output.txt"], "half");
 }
 
+TEST(OpenFileTest, AWriteCutShortGoesOnWithTheRest) {
+  struct Case {
+    long long interrupt_every;
+    size_t most_taken;
+  } cases[] = {{2, 0}, {0, 3}, {3, 2}, {2, 1}};
+  const std::string item = "BaSH ARiUMHSHS:";
+  for (const Case& c : cases) {
+    FakeDisk disk;
+    FakeInterrupts interrupts;
+    Files files(disk, interrupts);
+    OpenFile file = files.OpenOutput("f.txt", kSiteOpenOutput);
+    disk.interrupt_every = c.interrupt_every;
+    disk.most_taken = c.most_taken;
+    long long looks_before = interrupts.looks;
+    file.Write(item, kSiteWriteText);
+    file.Write("\r\n", kSiteWriteLineEnd);
+    file.Close(kSiteCloseAll);
+    EXPECT_EQ(disk.files["f.txt"], item + "\r\n") << c.interrupt_every << " " << c.most_taken;
+    // Each cut is dealt with as the signal asks, Ctrl-C included.
+    EXPECT_GT(interrupts.looks, looks_before) << c.interrupt_every << " " << c.most_taken;
+  }
+}
+
+TEST(OpenFileTest, OnlyAWriteThatFailsIsAnErrorWithItsOwnCode) {
+  struct Case {
+    int error;
+    int code;
+  } cases[] = {
+      {ENOSPC, kDiskFull}, {EFBIG, kDiskFull}, {EIO, kDeviceError}, {EBADF, kFileSystemError}};
+  for (const Case& c : cases) {
+    FakeDisk disk;
+    FakeInterrupts interrupts;
+    Files files(disk, interrupts);
+    OpenFile file = files.OpenOutput("f.txt", kSiteOpenOutput);
+    disk.most_taken = 4;  // two short writes, then the failure
+    disk.fail_after_writes = 2;
+    disk.write_error = c.error;
+    try {
+      file.Write("BaSH ARiUMHSHS:", kSiteWriteText);
+      ADD_FAILURE() << "a failing write succeeded";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.code, c.code) << c.error;
+      EXPECT_EQ(error.site, kSiteWriteText) << c.error;
+      EXPECT_EQ(error.system_error, c.error);
+    }
+    EXPECT_EQ(disk.files["f.txt"], "BaSH ARi");  // what was taken stays
+  }
+}
+
 TEST_F(FilesTest, OpenReadWriteCreatesEmptyFileAndKeepsExistingOnes) {
   OpenFile missing = files_.OpenReadWrite(Path("missing.txt"), kSiteOpenReadWrite);
   EXPECT_EQ(missing.Length(kSiteFileLength), 0);
@@ -192,6 +241,37 @@ TEST_F(FilesTest, ABlockedOpenGivesWayToSignals) {
   EXPECT_EQ(EndOfABlockedOpen(Path("fifo.txt"), SIGINT), 1);
   EXPECT_EQ(EndOfABlockedOpen(Path("fifo.txt"), SIGTERM), 2);
   EXPECT_EQ(EndOfABlockedOpen(Path("fifo.txt"), SIGHUP), 2);
+}
+
+TEST_F(FilesTest, APipeInAFilesPlaceGetsEveryByteThroughResizes) {
+  ASSERT_EQ(mkfifo(Path("fifo.txt").c_str(), 0600), 0);
+  const std::string item(1 << 20, 'x');  // far more than a pipe holds
+  std::string received;
+  int code = ExitCodeInChild(
+      [&] {
+        SignalInterrupts interrupts;
+        RealDisk disk;
+        Files files(disk, interrupts);
+        OpenFile file = files.OpenOutput(Path("fifo.txt"), kSiteOpenOutput);
+        return CodeOf([&] {
+          file.Write(item, kSiteWriteText);
+          file.Close(kSiteCloseAll);
+        });
+      },
+      [&](pid_t child) {
+        int reader = open(Path("fifo.txt").c_str(), O_RDONLY);
+        char buffer[4096];
+        int reads = 0;
+        for (ssize_t length; (length = read(reader, buffer, sizeof buffer)) > 0;) {
+          received.append(buffer, length);
+          if (++reads % 16 == 0) kill(child, SIGWINCH);
+          usleep(20);  // a slow reader: the writer waits, and the resizes cut its waits short
+        }
+        close(reader);
+      });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(received.size(), item.size());
+  EXPECT_EQ(received, item);
 }
 
 TEST_F(FilesTest, AFileSizeLimitIsAFullDisk) {

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -27,6 +28,8 @@ constexpr int kEndingSignals[] = {SIGHUP,  SIGQUIT, SIGTERM,   SIGUSR1,  SIGUSR2
                                   SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF,  SIGPOLL,
                                   SIGPWR,  SIGSYS,  SIGTRAP,   SIGSTKFLT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// How long anything the program waits for may still hold up its end.
+constexpr unsigned kNudgeSeconds = 1;
 
 template <typename Visit>
 void ForEachFlagSignal(Visit visit) {
@@ -52,7 +55,11 @@ void OnSignal(int signal_number) {
       g_continued = 1;
       break;
     default:
-      g_terminate = signal_number;
+      // The first signal that ends the program says how it ends. A wait that began just before
+      // it came, and so was not cut short, gives way to the alarm, which comes again each
+      // second until the program is gone.
+      if (!g_terminate) g_terminate = signal_number;
+      alarm(kNudgeSeconds);
   }
 }
 
@@ -129,8 +136,12 @@ int EndingSignalPending() {
   return g_terminate;
 }
 
-bool SignalInterrupts::BreakRequested() {
+bool BreakPending() {
   return g_break;
+}
+
+bool SignalInterrupts::BreakRequested() {
+  return BreakPending();
 }
 
 void SignalInterrupts::Service() {
