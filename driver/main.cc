@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -24,6 +23,7 @@
 #include "system/files.h"
 #include "system/signals.h"
 #include "system/tty_modes.h"
+#include "system/write_all.h"
 
 using namespace periodos;
 
@@ -112,9 +112,18 @@ Ending Batch(const std::vector<int>& denominators) {
   return RunBatch(denominators, {files, interrupts, status}, *expander);
 }
 
-Ending Summary(const std::vector<int>& denominators) {
+Ending Summary(const std::vector<int>& denominators, bool output_closed) {
   SignalInterrupts interrupts;
-  return RunSummary(denominators, interrupts, STDOUT_FILENO);
+  return RunSummary(denominators, interrupts, output_closed ? -1 : STDOUT_FILENO);
+}
+
+// The text of --help or --version on standard output; a write that fails is an error, as a
+// closed standard output is.
+Ending Print(const std::string& text, bool output_closed) {
+  int error = output_closed ? EBADF : WriteEverything(STDOUT_FILENO, text);
+  if (!error) return Ending();
+  return Ending(Ending::kFailed, 0,
+                Said(std::string("cannot write to standard output: ") + std::strerror(error)));
 }
 
 Ending UsageError(const std::string& message) {
@@ -124,14 +133,9 @@ Ending UsageError(const std::string& message) {
 Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
   const Options& options = command_line.options;
   if (!command_line.error.empty()) return UsageError(command_line.error);
-  if (options.mode == Mode::kHelp) {
-    std::fputs(UsageText().c_str(), stdout);
-    return Ending();
-  }
-  if (options.mode == Mode::kVersion) {
-    std::puts("periodos " PERIODOS_VERSION);
-    return Ending();
-  }
+  if (options.mode == Mode::kHelp) return Print(UsageText(), output_closed);
+  if (options.mode == Mode::kVersion)
+    return Print("periodos " PERIODOS_VERSION "\n", output_closed);
   if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) {
     return UsageError("cannot enter '" + options.directory + "': " + std::strerror(errno));
   }
@@ -140,7 +144,7 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
     case Mode::kBatch:
       return Batch(options.denominators);
     case Mode::kSummary:
-      return Summary(options.denominators);
+      return Summary(options.denominators, output_closed);
     default:
       return Interactive(output_closed, options.greek);
   }
@@ -148,7 +152,8 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
 
 // The one way out of the process.
 int Exit(const Ending& ending) {
-  std::fputs(ending.said.c_str(), stderr);
+  // Standard error that cannot be written has nobody left to tell.
+  WriteEverything(STDERR_FILENO, ending.said);
   if (ending.signal) EndBySignal(ending.signal);
   return ending.status;
 }

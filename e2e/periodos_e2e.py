@@ -574,6 +574,23 @@ class CommandLine(unittest.TestCase):
                                  "periodos: %s\nTry 'periodos --help'.\n" % message)
                 self.assertEqual(self.files(), [])
 
+    def test_standard_output_that_cannot_be_written_is_an_error(self):
+        full = "No space left on device"
+        closed = "Bad file descriptor"
+        for command, message in [
+                ("exec $P --help > /dev/full", "cannot write to standard output: " + full),
+                ("exec $P -V > /dev/full", "cannot write to standard output: " + full),
+                ("exec $P --help >&-", "cannot write to standard output: " + closed),
+                ("exec $P -s 7 >&-", "cannot write the summary: " + closed),
+                ("exec $P -s 7 > /dev/full", "cannot write the summary: " + full)]:
+            with self.subTest(command=command):
+                done = subprocess.run(["bash", "-c", command], cwd=self.workdir,
+                                      env=dict(os.environ, P=PERIODOS), capture_output=True,
+                                      timeout=60)
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(done.stderr.decode(), "periodos: %s\n" % message)
+                self.assertEqual(self.files(), [])
+
     def test_batch_writes_the_interactive_files_and_says_so_plainly(self):
         os.mkdir(os.path.join(self.workdir, "lesson"))
         done = self.periodos("7", "-C", "lesson", "13")
