@@ -529,12 +529,15 @@ class Hostile(unittest.TestCase):
                 program.stdin.close()
 
     def test_a_screen_that_cannot_be_written_says_so(self):
-        for command, reason in [("exec $P >&-", "Bad file descriptor"),
-                                ("exec $P > /dev/full", "No space left on device"),
-                                ("$P | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}",
-                                 "Broken pipe")]:
+        # The transcript of 941 is far more than a pipe holds, so its reader is gone before the
+        # end however slowly it goes.
+        keys_941 = "\n\n941\n" + "\n" * 9
+        for command, keys, reason in [
+                ("exec $P >&-", self.KEYS_7, "Bad file descriptor"),
+                ("exec $P > /dev/full", self.KEYS_7, "No space left on device"),
+                ("$P | head -c 100 > /dev/null; exit ${PIPESTATUS[0]}", keys_941, "Broken pipe")]:
             with self.subTest(command=command):
-                done = self.run_shell(command, self.KEYS_7)
+                done = self.run_shell(command, keys)
                 self.assertEqual(done.returncode, 1)
                 self.assertEqual(done.stderr.decode(),
                                  "periodos: cannot write the screen: %s\n" % reason)
