@@ -1,8 +1,11 @@
 #include "driver/batch.h"
 
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <memory>
@@ -148,6 +151,30 @@ TEST(StatusLineTest, RedrawsInPlaceOnATerminalOnly) {
     status.Say("done");
     status.Say("again");
     EXPECT_EQ(batch.Said(), terminal ? "\r\x1b[Ka\r\x1b[Kc\r\x1b[Kdone\nagain\n" : "done\nagain\n");
+  }
+}
+
+TEST(StatusLineTest, IsCutToANarrowTerminal) {
+  Pty pty;
+  ASSERT_GE(pty.terminal, 0);
+  termios modes;
+  tcgetattr(pty.terminal, &modes);
+  cfmakeraw(&modes);
+  tcsetattr(pty.terminal, TCSANOW, &modes);
+  for (unsigned short columns : {20, 80}) {
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = columns;
+    ioctl(pty.terminal, TIOCSWINSZ, &size);
+    FakeClock clock;
+    StatusLine status(pty.terminal, true, clock);
+    const std::string line = "periodos: 9967, base 2: 1234/9967 (1%)";
+    status.Show(line);
+    char buffer[256];
+    ssize_t length = read(pty.master, buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, std::max<ssize_t>(length, 0)),
+              "\r\x1b[K" + line.substr(0, columns - 1))
+        << columns;
   }
 }
 

@@ -1,5 +1,8 @@
 #include "driver/status_line.h"
 
+#include <algorithm>
+
+#include "console/terminal.h"
 #include "system/write_all.h"
 
 namespace periodos {
@@ -13,7 +16,10 @@ constexpr char kClearLine[] = "\r\x1b[K";
 
 void StatusLine::Show(const std::string& text) {
   if (!terminal_ || clock_.Now() < next_ns_) return;
-  Send(kClearLine + text);
+  // A line that reaches the terminal's last column wraps, and each redraw would leave the rows
+  // above the cursor behind: the line is cut short of it.
+  int columns = QueryTerminalSize(fd_).columns;
+  Send(kClearLine + text.substr(0, static_cast<size_t>(std::max(columns - 1, 0))));
   shown_ = true;
   next_ns_ = clock_.Now() + kStatusIntervalNs;
 }

@@ -12,7 +12,7 @@ class StatusLine {
  public:
   // On `fd`; the status line only when `terminal`.
   StatusLine(int fd, bool terminal, Clock& clock) : fd_(fd), terminal_(terminal), clock_(clock) {}
-  // Redraws the status line, at most ten times a second.
+  // Redraws the status line, at most ten times a second, cut to the terminal's width.
   void Show(const std::string& text);
   // The status line gives way to `line`, which stays.
   void Say(const std::string& line);
