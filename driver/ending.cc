@@ -31,8 +31,10 @@ std::string FailureInWords(const FatalError& error) {
 
 Ending RunToEnding(const std::function<Ending()>& mode,
                    const std::function<Ending(const FatalError&)>& failed) {
-  auto reserve = std::make_unique<char[]>(kEndingReserve);
+  std::unique_ptr<char[]> reserve;
   try {
+    // Memory that runs out before the mode even starts is told as well.
+    reserve = std::make_unique<char[]>(kEndingReserve);
     return mode();
   } catch (const FatalError& error) {
     return failed(error);

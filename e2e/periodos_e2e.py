@@ -491,7 +491,20 @@ class Hostile(unittest.TestCase):
             return f.read()
 
     def test_out_of_memory_is_reported(self):
-        done = self.run_shell("ulimit -v 6000; exec $P", "\n\n9967\n")
+        # The least memory in which a run for 3 completes, found by halving: the work for 9967
+        # needs more, whatever the size of the program and its libraries.
+        keys_3 = "\n\n3\n" + "\n" * 9
+        enough, too_little = 65536, 1024
+        while enough - too_little > 4:
+            limit = (enough + too_little) // 2
+            done = self.run_shell("ulimit -v %d; exec $P" % limit, keys_3)
+            for name in os.listdir(self.workdir):
+                os.remove(os.path.join(self.workdir, name))
+            if done.returncode == 0:
+                enough = limit
+            else:
+                too_little = limit
+        done = self.run_shell("ulimit -v %d; exec $P" % enough, "\n\n9967\n")
         self.assertEqual(done.returncode, 1, done.stderr)
         self.assertTrue(done.stdout.decode().endswith("Error 7  at pgm-ctr: 401\n"))
 
