@@ -64,6 +64,11 @@ Ending RunInteractive(const RunDevices& devices, Expander& expander) {
   Console& console = devices.console;
   int screen_error = 0;  // the errno that kept the screen from being written
   auto failed = [&](const FatalError& error) {
+    if (error.site == kSiteKeyboard) {
+      return Ending(
+          Ending::kFailed, 0,
+          Said(std::string("cannot read the keys: ") + std::strerror(error.system_error)));
+    }
     if (error.site != kSiteDisplay) {
       console.PrintErrorReport(error.code, error.site);
     } else if (!screen_error) {

@@ -541,6 +541,16 @@ class Hostile(unittest.TestCase):
                 self.assertEqual(program.wait(timeout=10), status)
                 program.stdin.close()
 
+    def test_keys_that_cannot_be_read_say_why(self):
+        for command, reason in [("exec $P < /", "Is a directory"),
+                                ("exec $P 0> /dev/null", "Bad file descriptor"),
+                                ("exec $P 0>&1", "Bad file descriptor")]:
+            with self.subTest(command=command):
+                done = self.run_shell(command, "", timeout=10)
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(done.stderr.decode(),
+                                 "periodos: cannot read the keys: %s\n" % reason)
+
     def test_a_screen_that_cannot_be_written_says_so(self):
         # The transcript of 941 is far more than a pipe holds, so its reader is gone before the
         # end however slowly it goes.

@@ -35,6 +35,8 @@ enum Site {
   kSiteDisplay = 301,
   // Writing the text of a mode without screens to standard output (told in words instead).
   kSiteStandardOutput = 302,
+  // Reading the keys from standard input (told in words instead).
+  kSiteKeyboard = 303,
   // Getting memory for the work.
   kSiteMemory = 401,
 };
