@@ -76,7 +76,8 @@ void KeyDecoder::Ground(uint8_t byte, std::vector<Key>& keys) {
 
 void KeyDecoder::Csi(uint8_t byte, std::vector<Key>& keys) {
   if (byte >= 0x20 && byte < 0x40) {
-    params_ += static_cast<char>(byte);
+    // Past the bound the parameters match no key, so the sequence ends as none.
+    if (params_.size() < kMaxSequenceLength) params_ += static_cast<char>(byte);
     return;
   }
   state_ = kGround;

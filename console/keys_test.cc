@@ -100,6 +100,20 @@ TEST(KeyDecoderTest, GreekKeyboardLayout) {
   for (const Case& c : cases) EXPECT_EQ(Decode(c.typed), c.keys) << c.typed;
 }
 
+TEST(KeyDecoderTest, ARunAwaySequenceIsDroppedAndWhatFollowsIsKeys) {
+  const std::string digits(1'000'000, '1');
+  struct Case {
+    std::string bytes;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"\x1b[" + digits + "Dx", {Char('x')}},  // its final byte makes no Left of it
+      {"\x1b[" + digits + "\r7", {kEnter, Char('7')}},
+      {"\x1b[" + std::string(kMaxSequenceLength - 1, ';') + "1D", {}},
+      {"\x1b[" + std::string(kMaxSequenceLength, '1') + "\x1b[D", {kLeft}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.bytes.size();
+}
+
 TEST(KeyDecoderTest, LoneEscNeedsTheTimeout) {
   KeyDecoder decoder;
   std::vector<Key> keys;

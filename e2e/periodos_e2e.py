@@ -508,6 +508,21 @@ class Hostile(unittest.TestCase):
         self.assertEqual(done.returncode, 1, done.stderr)
         self.assertTrue(done.stdout.decode().endswith("Error 7  at pgm-ctr: 401\n"))
 
+    def test_a_run_away_escape_sequence_stays_small(self):
+        # 64 MiB of parameters that never end, at the entry, read from a file so that no pause
+        # between two bytes ends the sequence first; the memory limit is half of that.
+        keys = os.path.join(self.workdir, "keys")
+        with open(keys, "wb") as f:
+            f.write(b"\n\n\x1b[")
+            f.write(b"1" * (64 << 20))
+            f.write(b"D3\n" + b"\n" * 9)
+        done = self.run_shell("ulimit -v 32768; exec /usr/bin/time -f %M $P < keys", "",
+                              timeout=120)
+        self.assertEqual(done.returncode, 0, done.stdout.decode()[-200:])
+        self.assertIn(PROMPT + "3\n", done.stdout.decode())
+        peak_kib = int(done.stderr.decode().split()[-1])
+        self.assertLess(peak_kib, 16 << 10)  # a few MiB, as without the sequence
+
     def test_file_size_limit_is_a_full_disk(self):
         done = self.run_shell("ulimit -f 79; exec $P", "\n\n941\n")
         self.assertEqual(done.returncode, 1, done.stderr)
