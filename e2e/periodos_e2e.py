@@ -238,6 +238,18 @@ class E2E(unittest.TestCase):
         self.term.keys("Enter")
         self.term.wait_for(lambda rows: "0003_02.txt" in "".join(rows), "base 2 of 3")
 
+    def test_a_control_byte_in_the_entry_shows_as_what_is_computed(self):
+        self.to_entry()
+        self.term.type("9")
+        self.term.keys("C-]")  # its echo once moved the cursor back over the 9
+        self.term.type("7")
+        self.term.keys("Enter")
+        rows = self.term.wait_for(lambda rows: "sto arxeIo me Onoma 0009_02.txt" in rows,
+                                  "base 2 of 9")
+        self.assertIn(PROMPT + "9\u25a07", rows)
+        self.term.keys("C-c", "Enter")
+        self.assertEqual(self.finish(), 130)
+
     def test_small_run(self):
         self.to_entry()
         self.term.type("7")
