@@ -483,6 +483,32 @@ class JobControl(unittest.TestCase):
         self.assertEqual(self.read("modes.after"), self.read("modes.before"))
 
 
+    def test_ctrl_z_then_fg_under_a_parent(self):
+        # Ctrl-Z stops the parent shell at once, and the interactive shell may take the
+        # terminal back before the program has stopped itself: a race, so tried again and
+        # again (a fault that one try in three meets escapes twenty tries once in 3000).
+        self.term.type("stty -g > modes.before")
+        self.term.keys("Enter")
+        for attempt in range(20):
+            if os.path.exists(os.path.join(self.workdir, "status")):
+                os.remove(os.path.join(self.workdir, "status"))
+            # The parent outlives the Ctrl-C that ends the program, to note its status.
+            self.term.type("clear; sh -c 'trap : INT; %s; echo $? > status'" % PERIODOS)
+            self.term.keys("Enter")
+            self.term.wait_for(lambda rows: rows == TITLE, "title screen, try %d" % attempt)
+            self.term.keys("C-z")
+            self.term.wait_for(lambda rows: any("Stopped" in row for row in rows),
+                               "job stopped, try %d" % attempt)
+            self.term.type("fg")
+            self.term.keys("Enter")
+            self.term.wait_for(lambda rows: rows == TITLE, "the screen redrawn, try %d" % attempt)
+            self.term.keys("C-c", "Enter")  # Ctrl-C at a question ends the run after Enter
+            self.assertEqual(int(self.read("status")), 130, "try %d" % attempt)
+        self.term.type("stty -g > modes.after")
+        self.term.keys("Enter")
+        self.assertEqual(self.read("modes.after"), self.read("modes.before"))
+
+
 class Hostile(unittest.TestCase):
     """Piped runs in harsh surroundings: limits, odd files, and a screen that cannot be written."""
 

@@ -47,6 +47,7 @@ void OnSignal(int signal_number) {
       break;
     case SIGTSTP:
       g_suspend = 1;
+      g_continued = 0;  // a SIGCONT from now on continues this suspension
       break;
     case SIGWINCH:
       g_resized = 1;
@@ -93,6 +94,25 @@ void SuspendSelf() {
   raise(SIGTSTP);
   Handle(SIGTSTP, OnSignal);
 }
+
+// Terminal output from the background allowed while it lives. Under a parent (sh -c, make,
+// timeout) Ctrl-Z stops the parent at once, and its shell may take the terminal back before
+// the program has handed back its modes. Setting them from the background would stop the
+// program there by SIGTTOU, before it stops itself; `fg` would then only let it finish the
+// hand-back and stop once more, for good, while the shell believes the job runs.
+class TtyOutputAllowed {
+ public:
+  TtyOutputAllowed() {
+    sigset_t tty_output;
+    sigemptyset(&tty_output);
+    sigaddset(&tty_output, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &tty_output, &before_);
+  }
+  ~TtyOutputAllowed() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+ private:
+  sigset_t before_;
+};
 
 }  // namespace
 
@@ -148,8 +168,13 @@ void SignalInterrupts::Service() {
   if (g_terminate) throw Terminated{g_terminate};
   if (g_suspend) {
     g_suspend = 0;
-    Call(hooks_.suspend);
-    SuspendSelf();
+    {
+      TtyOutputAllowed from_the_background;
+      Call(hooks_.suspend);
+    }
+    // A job that was continued before it stopped (`fg` came first) must not stop now: nobody
+    // would continue it again.
+    if (!g_continued) SuspendSelf();
     g_continued = 1;
   }
   if (g_continued) {

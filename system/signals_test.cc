@@ -139,6 +139,18 @@ TEST(SignalInterruptsTest, SuspendGivesTheModesBackAndResumeTakesThemAgain) {
   EXPECT_EQ(code, 0);
 }
 
+TEST(SignalInterruptsTest, AJobContinuedBeforeItStoppedGoesOnWithoutStopping) {
+  int code = ExitCodeInChild([] {
+    setpgid(0, 0);
+    Handling handling;
+    raise(SIGTSTP);  // Ctrl-Z, and `fg` before the program came to stop
+    raise(SIGCONT);
+    handling.interrupts.Service();  // stopping now would stop it for good
+    return handling.suspended == 1 && handling.resumed == 1 ? 0 : 1;
+  });
+  EXPECT_EQ(code, 0);
+}
+
 TEST(SignalInterruptsTest, WithoutHooksASuspensionStillStopsAndGoesOn) {
   int code = ExitCodeInChild(
       [] {
