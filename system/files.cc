@@ -1,6 +1,7 @@
 #include "system/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,14 @@ int ErrnoOr(int result) {
   return result < 0 ? errno : 0;
 }
 
+FileStatus StatusFrom(const struct stat& info) {
+  return {.regular = S_ISREG(info.st_mode) != 0,
+          .folder = S_ISDIR(info.st_mode) != 0,
+          .length = info.st_size,
+          .device = static_cast<uint64_t>(info.st_dev),
+          .inode = static_cast<uint64_t>(info.st_ino)};
+}
+
 int OpenWith(const std::string& name, int flags, int* handle) {
   *handle = open(name.c_str(), flags | O_CLOEXEC, kCreateMode);
   return ErrnoOr(*handle);
@@ -31,15 +40,34 @@ int RealDisk::OpenReadWrite(const std::string& name, int* handle) {
   return OpenWith(name, O_RDWR | O_CREAT, handle);
 }
 
-int RealDisk::Length(int handle, int64_t* length) {
+int RealDisk::OpenOutput(const std::string& name, int* handle) {
+  return OpenWith(name, O_WRONLY | O_CREAT, handle);
+}
+
+int RealDisk::OpenToLook(const std::string& name, int* handle) {
+  return OpenWith(name, O_RDONLY | O_NONBLOCK, handle);
+}
+
+int RealDisk::StatusOf(const std::string& name, FileStatus* status) {
   struct stat info;
-  if (fstat(handle, &info) < 0) return errno;
-  *length = info.st_size;
+  if (stat(name.c_str(), &info) < 0) return errno;
+  *status = StatusFrom(info);
   return 0;
 }
 
-int RealDisk::OpenOutput(const std::string& name, int* handle) {
-  return OpenWith(name, O_WRONLY | O_CREAT | O_TRUNC, handle);
+int RealDisk::Status(int handle, FileStatus* status) {
+  struct stat info;
+  if (fstat(handle, &info) < 0) return errno;
+  *status = StatusFrom(info);
+  return 0;
+}
+
+int RealDisk::Lock(int handle) {
+  return ErrnoOr(flock(handle, LOCK_EX | LOCK_NB));
+}
+
+int RealDisk::LockShared(int handle) {
+  return ErrnoOr(flock(handle, LOCK_SH | LOCK_NB));
 }
 
 int RealDisk::Write(int handle, std::string_view bytes, size_t* written) {
@@ -70,17 +98,27 @@ OpenFile::OpenFile(OpenFile&& other) noexcept
     : disk_(other.disk_),
       interrupts_(other.interrupts_),
       handle_(other.handle_),
-      output_(other.output_) {
+      output_(other.output_),
+      touched_(other.touched_) {
   other.handle_ = -1;
 }
 
-int64_t OpenFile::Length(Site site) {
-  int64_t length = 0;
-  if (int error = disk_.Length(handle_, &length)) Fail(ErrorCodeFor(error), site, error);
-  return length;
+FileStatus OpenFile::Status(Site site) {
+  FileStatus status;
+  if (int error = disk_.Status(handle_, &status)) Fail(ErrorCodeFor(error), site, error);
+  return status;
+}
+
+bool OpenFile::TryLock() {
+  return disk_.Lock(handle_) != EWOULDBLOCK;
+}
+
+bool OpenFile::TryLockShared() {
+  return disk_.LockShared(handle_) != EWOULDBLOCK;
 }
 
 void OpenFile::Write(std::string_view bytes, Site site) {
+  touched_ = true;
   while (!bytes.empty()) {
     size_t written = 0;
     int error = disk_.Write(handle_, bytes, &written);
@@ -96,13 +134,18 @@ void OpenFile::Write(std::string_view bytes, Site site) {
   }
 }
 
+void OpenFile::Truncate(Site site) {
+  touched_ = true;
+  if (int error = disk_.CutHere(handle_)) Fail(ErrorCodeFor(error), site, error);
+}
+
 void OpenFile::Close(Site site) {
   if (int error = CloseEach()) Fail(ErrorCodeFor(error), site, error);
 }
 
 int OpenFile::CloseEach() {
   if (handle_ < 0) return 0;
-  int error = output_ ? disk_.CutHere(handle_) : 0;
+  int error = output_ && touched_ ? disk_.CutHere(handle_) : 0;
   int closed = disk_.Close(handle_);
   handle_ = -1;
   return error ? error : closed;
@@ -114,6 +157,22 @@ OpenFile Files::OpenReadWrite(const std::string& name, Site site) {
 
 OpenFile Files::OpenOutput(const std::string& name, Site site) {
   return Open(&Disk::OpenOutput, name, site, true);
+}
+
+std::optional<OpenFile> Files::OpenToLook(const std::string& name, Site site) {
+  int handle;
+  int error = disk_.OpenToLook(name, &handle);
+  if (error == ENOENT || error == EACCES) return std::nullopt;
+  if (error) Fail(ErrorCodeFor(error), site, error);
+  return OpenFile(disk_, interrupts_, handle, false);
+}
+
+std::optional<FileStatus> Files::StatusOf(const std::string& name, Site site) {
+  FileStatus status;
+  int error = disk_.StatusOf(name, &status);
+  if (error == ENOENT) return std::nullopt;
+  if (error) Fail(ErrorCodeFor(error), site, error);
+  return status;
 }
 
 OpenFile Files::Open(DiskOpen open, const std::string& name, Site site, bool output) {

@@ -7,11 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "system/fakes.h"
 #include "system/fatal.h"
@@ -62,12 +66,94 @@ TEST_F(FilesTest, WritesBytesExactly) {
   EXPECT_EQ(Contents("a.txt"), "BaSH ARiUMHSHS: 7 \r\n");
 }
 
-TEST_F(FilesTest, OpenOutputTruncates) {
+TEST_F(FilesTest, OpenOutputTruncatesNothingUntilAsked) {
   std::ofstream(Path("b.txt")) << "old contents";
+  OpenFile untouched = files_.OpenOutput(Path("b.txt"), kSiteOpenOutput);
+  untouched.Close(kSiteCloseAll);
+  EXPECT_EQ(Contents("b.txt"), "old contents");  // perhaps another run's: left as it was
   OpenFile file = files_.OpenOutput(Path("b.txt"), kSiteOpenOutput);
+  file.Truncate(kSiteOpenOutput);
   file.Write("new", kSiteWriteText);
   file.Close(kSiteCloseAll);
   EXPECT_EQ(Contents("b.txt"), "new");
+  OpenFile written_over = files_.OpenOutput(Path("b.txt"), kSiteOpenOutput);
+  written_over.Write("n", kSiteWriteText);
+  written_over.Close(kSiteCloseAll);  // cut where this open's writing ended
+  EXPECT_EQ(Contents("b.txt"), "n");
+}
+
+TEST_F(FilesTest, ALockKeepsEveryOtherOpenOfTheFileOffUnderAnyNameAndLeavesNothingBehind) {
+  std::ofstream(Path("0005_02.txt")).flush();
+  fs::create_hard_link(Path("0005_02.txt"), Path("hard.txt"));
+  fs::create_symlink(Path("0005_02.txt"), Path("soft.txt"));
+  std::optional<OpenFile> holder = files_.OpenReadWrite(Path("0005_02.txt"), kSiteOpenReadWrite);
+  ASSERT_TRUE(holder->TryLock());
+  EXPECT_TRUE(holder->TryLock());  // the holder itself may ask again
+  for (const char* name : {"0005_02.txt", "hard.txt", "soft.txt"}) {
+    OpenFile other = files_.OpenOutput(Path(name), kSiteOpenOutput);
+    EXPECT_FALSE(other.TryLock()) << name;
+  }
+  std::ofstream(Path("0007_02.txt")).flush();
+  EXPECT_TRUE(files_.OpenOutput(Path("0007_02.txt"), kSiteOpenOutput).TryLock());  // another file
+  holder.reset();
+  EXPECT_TRUE(files_.OpenOutput(Path("hard.txt"), kSiteOpenOutput).TryLock());
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"0005_02.txt", "0007_02.txt", "hard.txt", "soft.txt"}));
+}
+
+TEST_F(FilesTest, ALockThatAnotherProcessHoldsKeepsThisOneOff) {
+  std::ofstream(Path("0007_02.txt")).flush();
+  int locked[2], done[2];  // the child tells that it holds the lock; the test, that it is done
+  ASSERT_EQ(pipe(locked), 0);
+  ASSERT_EQ(pipe(done), 0);
+  bool kept_off = false;
+  int code = ExitCodeInChild(
+      [&] {
+        close(locked[0]);
+        close(done[1]);
+        OpenFile file = files_.OpenOutput(Path("0007_02.txt"), kSiteOpenOutput);
+        if (!file.TryLock()) return 1;
+        close(locked[1]);
+        char byte;
+        return read(done[0], &byte, 1) == 0 ? 0 : 2;
+      },
+      [&](pid_t) {
+        close(locked[1]);
+        close(done[0]);
+        char byte;
+        if (read(locked[0], &byte, 1) == 0) {
+          kept_off = !files_.OpenReadWrite(Path("0007_02.txt"), kSiteOpenReadWrite).TryLock();
+        }
+        close(locked[0]);
+        close(done[1]);
+      });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(kept_off);
+  EXPECT_TRUE(files_.OpenReadWrite(Path("0007_02.txt"), kSiteOpenReadWrite).TryLock());
+}
+
+TEST_F(FilesTest, StatusTellsWhichFileANameIsWithoutOpeningIt) {
+  std::ofstream(Path("a.txt")) << "abc";
+  std::ofstream(Path("b.txt")) << "abc";
+  fs::create_hard_link(Path("a.txt"), Path("hard.txt"));
+  fs::create_symlink(Path("a.txt"), Path("soft.txt"));
+  ASSERT_EQ(mkfifo(Path("fifo.txt").c_str(), 0600), 0);  // opening it would wait for a writer
+  fs::create_directory(Path("folder.txt"));
+  std::optional<FileStatus> a = files_.StatusOf(Path("a.txt"), kSiteOpenReadWrite);
+  ASSERT_TRUE(a.has_value());
+  EXPECT_TRUE(a->regular);
+  EXPECT_EQ(a->length, 3);
+  EXPECT_TRUE(files_.StatusOf(Path("hard.txt"), kSiteOpenReadWrite)->SameFileAs(*a));
+  EXPECT_TRUE(files_.StatusOf(Path("soft.txt"), kSiteOpenReadWrite)->SameFileAs(*a));
+  EXPECT_FALSE(files_.StatusOf(Path("b.txt"), kSiteOpenReadWrite)->SameFileAs(*a));
+  OpenFile open = files_.OpenOutput(Path("soft.txt"), kSiteOpenOutput);
+  EXPECT_TRUE(open.Status(kSiteOpenOutput).SameFileAs(*a));
+  EXPECT_FALSE(files_.StatusOf(Path("fifo.txt"), kSiteOpenReadWrite)->regular);
+  EXPECT_TRUE(files_.StatusOf(Path("folder.txt"), kSiteOpenReadWrite)->folder);
+  EXPECT_FALSE(files_.StatusOf(Path("missing.txt"), kSiteOpenReadWrite).has_value());
+  EXPECT_FALSE(fs::exists(Path("missing.txt")));
 }
 
 TEST(OpenFileTest, AFileLeftOpenIsCutAndClosedWhenItGoesAway) {
