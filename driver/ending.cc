@@ -23,8 +23,9 @@ std::string Said(const std::string& text) {
 }
 
 std::string FailureInWords(const FatalError& error) {
-  std::string reason =
-      error.site == kSiteMemory ? "out of memory" : std::strerror(error.system_error);
+  std::string reason = error.site == kSiteMemory ? "out of memory"
+                       : !error.reason.empty()   ? error.reason
+                                                 : std::strerror(error.system_error);
   return reason + " (Error " + std::to_string(error.code) +
          " at pgm-ctr: " + std::to_string(error.site) + ")";
 }
@@ -40,7 +41,7 @@ Ending RunToEnding(const std::function<Ending()>& mode,
     return failed(error);
   } catch (const std::bad_alloc&) {
     reserve.reset();
-    return failed({kOutOfMemory, kSiteMemory, ENOMEM});
+    return failed({kOutOfMemory, kSiteMemory, ENOMEM, {}});
   } catch (const CtrlBreak&) {
     return Ending(Ending::kFailed, SIGINT);
   } catch (const InputEnded&) {

@@ -32,11 +32,13 @@ void Run(const RunDevices& devices, Expander& expander) {
 BaseLoopEnd BaseLoop(const RunDevices& devices, Expander& expander, DriverState& state) {
   for (state.base = kFirstBase; state.base <= kLastBase; ++state.base) {
     state.result_file_name = MakeResultFileName(state.denominator, state.base);
-    if (ResultsPresent(devices.files, state.result_file_name)) {
+    std::optional<OpenFile> lock;
+    if (ResultsPresent(devices.files, state.result_file_name, &lock)) {
       ReportResultsPresent(devices.console);
       return BaseLoopEnd::kRestart;
     }
-    ResultFile file = BeginResultFile(devices.files, state.result_file_name, state.base);
+    ResultFile file = BeginResultFile(devices.files, state.written, state.result_file_name,
+                                      state.base, std::move(lock));
     RecordWriter records(file, state.denominator);
     ProgressLines progress(devices.console, state.denominator);
     NumeratorLoop(expander, devices.interrupts, state.denominator, state.base,

@@ -11,6 +11,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -702,6 +703,29 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(done.stderr.decode(),
                          "periodos: 0013_04.txt: Is a directory (Error 75 at pgm-ctr: 101)\n")
 
+    def test_a_batch_run_looks_at_a_file_without_writing_or_opening_it(self):
+        # Finished results made read-only are results present, and the run goes on.
+        read_only = os.path.join(self.workdir, "0007_02.txt")
+        with open(read_only, "w") as f:
+            f.write("x")
+        os.chmod(read_only, 0o444)
+        # A pipe with a reader waiting at it gets base 2 of 13, and nothing before it.
+        os.mkfifo(os.path.join(self.workdir, "0013_02.txt"))
+        received = []
+        reader = threading.Thread(target=lambda: received.append(
+            open(os.path.join(self.workdir, "0013_02.txt"), "rb").read()))
+        reader.start()
+        done = self.periodos("7", "13")
+        reader.join(timeout=10)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.decode().split("\n")[0], "periodos: 0007_02.txt: results are "
+                         "already present; nothing written for 7")
+        self.assertEqual(self.files(), ["0007_02.txt"] + ["0013_%02d.txt" % b for b in range(2, 11)])
+        os.mkdir(os.path.join(self.workdir, "quiet"))
+        self.periodos("-C", "quiet", "13")
+        with open(os.path.join(self.workdir, "quiet", "0013_02.txt"), "rb") as f:
+            self.assertEqual(received, [f.read()])
+
     def test_ctrl_c_ends_a_batch_run(self):
         program = subprocess.Popen([PERIODOS, "9967"], cwd=self.workdir,
                                    stderr=subprocess.PIPE)
@@ -730,6 +754,74 @@ class CommandLine(unittest.TestCase):
                 os.close(reader)
                 for name in os.listdir(self.workdir):
                     os.remove(os.path.join(self.workdir, name))
+
+    def start_batch_and_wait_for(self, denominator, name):
+        """A batch run in the work folder, once it has begun to write `name`."""
+        program = subprocess.Popen([PERIODOS, str(denominator)], cwd=self.workdir,
+                                   stderr=subprocess.PIPE)
+        path = os.path.join(self.workdir, name)
+        deadline = time.monotonic() + DEADLINE
+        while not (os.path.exists(path) and os.path.getsize(path) > 0):
+            self.assertLess(time.monotonic(), deadline, "the first run wrote nothing")
+            time.sleep(0.001)
+        return program
+
+    def assert_whole_files(self, denominator):
+        for base in range(2, 11):
+            with open(os.path.join(self.workdir, "%04d_%02d.txt" % (denominator, base)),
+                      "rb") as f:
+                made = f.read()
+            self.assertNotIn(b"\0", made)
+            self.assertTrue(made.startswith(b"BaSH ARiUMHSHS: %d \r\n" % base))
+            self.assertIn(b"KLaSMA = %4d/%4d\r\n" % (denominator - 1, denominator), made)
+            self.assertTrue(made.endswith(b"\r\n"))
+
+    def test_a_second_run_of_one_denominator_finds_it_being_written(self):
+        first = self.start_batch_and_wait_for(9967, "9967_02.txt")
+        second = self.periodos("9967")
+        self.assertEqual(second.returncode, 1)
+        self.assertEqual(second.stderr.decode(), "periodos: 9967_02.txt: being written by "
+                         "another run; nothing written for 9967\n")
+        interactive = self.periodos(keys="\n\n9967\n\n")  # its Restart, then the keys end
+        self.assertIn(b"Ta apotelEsmata aytA Exoyn breueI kai brIskontai", interactive.stdout)
+        self.assertEqual(first.wait(timeout=120), 0)
+        self.assertIn(b"periodos: 9967: 9967_02.txt", first.stderr.read())
+        self.assert_whole_files(9967)
+
+    def test_runs_of_different_denominators_side_by_side_both_complete(self):
+        first = self.start_batch_and_wait_for(2003, "2003_02.txt")
+        second = self.periodos("2011")
+        self.assertEqual((second.returncode, first.wait(timeout=120)), (0, 0))
+        for denominator in (2003, 2011):
+            self.assert_whole_files(denominator)
+        self.assertEqual(len(self.files()), 18)
+
+    def test_two_result_names_of_one_file_are_never_written_twice(self):
+        two = os.path.join(self.workdir, "0005_02.txt")
+        three = os.path.join(self.workdir, "0005_03.txt")
+        for link in ("symbolic", "hard"):
+            with self.subTest(link=link):
+                if link == "symbolic":
+                    os.symlink("0005_03.txt", two)  # to a file that is still missing
+                else:
+                    open(two, "w").close()
+                    os.link(two, three)
+                done = self.periodos("5")
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(done.stderr.decode(), "periodos: 0005_03.txt: the same file as "
+                                 "0005_02.txt, which this run has written (Error 51 at pgm-ctr: "
+                                 "108)\n")
+                with open(three, "rb") as f:
+                    self.assertTrue(f.read().startswith(b"BaSH ARiUMHSHS: 2 \r\n"))
+                for name in self.files():
+                    os.remove(os.path.join(self.workdir, name))
+        # The interactive run finds base 2's results under the name of base 3.
+        os.symlink("0005_02.txt", three)
+        done = self.periodos(keys="\n\n5\n\n\n")
+        self.assertIn(b"sto arxeIo me Onoma 0005_02.txt", done.stdout)
+        self.assertIn(b"Ta apotelEsmata aytA Exoyn breueI kai brIskontai", done.stdout)
+        with open(two, "rb") as f:
+            self.assertTrue(f.read().startswith(b"BaSH ARiUMHSHS: 2 \r\n"))
 
     def test_summary(self):
         done = self.periodos("--summary", "7")
