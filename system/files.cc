@@ -118,11 +118,11 @@ bool OpenFile::TryLockShared() {
 }
 
 void OpenFile::Write(std::string_view bytes, Site site) {
-  touched_ = true;
   while (!bytes.empty()) {
     size_t written = 0;
     int error = disk_.Write(handle_, bytes, &written);
     bytes.remove_prefix(written);
+    touched_ = touched_ || written > 0;
     // A signal cut the write short, or the file took a part: the signal is dealt with, and
     // the rest goes on. A full disk then refuses the rest with its own error.
     if (error == EINTR || (!error && written > 0)) {

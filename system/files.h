@@ -108,7 +108,7 @@ class OpenFile {
   Interrupts& interrupts_;
   int handle_;  // -1 once closed
   bool output_;
-  bool touched_ = false;  // written to or truncated: its end is this open's to cut
+  bool touched_ = false;  // written to or truncated by this open: its end is this open's to cut
 };
 
 // Opens files on the disk. An operation that blocks (a named pipe that nobody reads) gives way

@@ -174,6 +174,20 @@ TEST(OpenFileTest, AFileLeftOpenIsCutAndClosedWhenItGoesAway) {
   EXPECT_EQ(disk.files["output.txt"], "half");
 }
 
+TEST(OpenFileTest, AnOutputFileThatThisOpenWroteNothingToIsNotCut) {
+  FakeDisk disk;
+  FakeInterrupts interrupts;
+  Files files(disk, interrupts);
+  disk.files["f.txt"] = "another run's results";
+  disk.fail_after_writes = 0;
+  {
+    OpenFile file = files.OpenOutput("f.txt", kSiteOpenOutput);
+    EXPECT_THROW(file.Write("BaSH", kSiteWriteText), FatalError);
+  }
+  EXPECT_EQ(disk.files["f.txt"], "another run's results");
+  EXPECT_EQ(disk.truncations, 0);
+}
+
 TEST(OpenFileTest, AWriteCutShortGoesOnWithTheRest) {
   struct Case {
     long long interrupt_every;
