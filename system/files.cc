@@ -134,11 +134,6 @@ void OpenFile::Write(std::string_view bytes, Site site) {
   }
 }
 
-void OpenFile::Truncate(Site site) {
-  touched_ = true;
-  if (int error = disk_.CutHere(handle_)) Fail(ErrorCodeFor(error), site, error);
-}
-
 void OpenFile::Close(Site site) {
   if (int error = CloseEach()) Fail(ErrorCodeFor(error), site, error);
 }

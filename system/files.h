@@ -18,11 +18,6 @@ struct FileStatus {
   int64_t length = 0;
   uint64_t device = 0;
   uint64_t inode = 0;
-
-  // True when both are the one file, under one name or two (a symbolic or a hard link).
-  bool SameFileAs(const FileStatus& other) const {
-    return device == other.device && inode == other.inode;
-  }
 };
 
 // The file calls the program makes. Each returns 0 or the errno of the failure; EINTR when a
@@ -33,7 +28,7 @@ class Disk {
   // Opens for reading and writing at the start without truncating; creates a missing file empty.
   virtual int OpenReadWrite(const std::string& name, int* handle) = 0;
   // Opens for writing at the start, creating a missing file. Nothing is truncated here: a file
-  // is cut only once its lock is held, so that no run cuts another run's file.
+  // may be cut only once its lock is held, so that no run cuts another run's file.
   virtual int OpenOutput(const std::string& name, int* handle) = 0;
   // Opens an existing file for reading only, creating nothing and waiting for nothing (a pipe
   // without a writer opens at once); ENOENT when nothing has that name.
@@ -91,10 +86,8 @@ class OpenFile {
   // All the bytes, in one write call unless a signal or a full disk cuts it short: then the
   // signal is dealt with and the rest goes on, and only a write that takes nothing fails.
   void Write(std::string_view bytes, Site site);
-  // Truncates an output file that is a regular file to length 0, before anything is written.
-  void Truncate(Site site);
-  // Closes the file. An output file that this open wrote to or truncated is first cut at its
-  // write position; one that it left untouched stays as it was, for it may be another run's.
+  // Closes the file. An output file that this open wrote to is first cut at its write
+  // position; one that it left untouched stays as it was, for it may be another run's.
   void Close(Site site);
 
  private:
@@ -108,7 +101,7 @@ class OpenFile {
   Interrupts& interrupts_;
   int handle_;  // -1 once closed
   bool output_;
-  bool touched_ = false;  // written to or truncated by this open: its end is this open's to cut
+  bool touched_ = false;  // written to by this open: its end is this open's to cut
 };
 
 // Opens files on the disk. An operation that blocks (a named pipe that nobody reads) gives way

@@ -66,20 +66,16 @@ TEST_F(FilesTest, WritesBytesExactly) {
   EXPECT_EQ(Contents("a.txt"), "BaSH ARiUMHSHS: 7 \r\n");
 }
 
-TEST_F(FilesTest, OpenOutputTruncatesNothingUntilAsked) {
+TEST_F(FilesTest, OpenOutputTruncatesNothingAndTheCloseCutsOnlyWhatThisOpenWrote) {
   std::ofstream(Path("b.txt")) << "old contents";
   OpenFile untouched = files_.OpenOutput(Path("b.txt"), kSiteOpenOutput);
   untouched.Close(kSiteCloseAll);
   EXPECT_EQ(Contents("b.txt"), "old contents");  // perhaps another run's: left as it was
-  OpenFile file = files_.OpenOutput(Path("b.txt"), kSiteOpenOutput);
-  file.Truncate(kSiteOpenOutput);
-  file.Write("new", kSiteWriteText);
-  file.Close(kSiteCloseAll);
-  EXPECT_EQ(Contents("b.txt"), "new");
   OpenFile written_over = files_.OpenOutput(Path("b.txt"), kSiteOpenOutput);
-  written_over.Write("n", kSiteWriteText);
+  written_over.Write("new", kSiteWriteText);
+  EXPECT_EQ(Contents("b.txt"), "new contents");
   written_over.Close(kSiteCloseAll);  // cut where this open's writing ended
-  EXPECT_EQ(Contents("b.txt"), "n");
+  EXPECT_EQ(Contents("b.txt"), "new");
 }
 
 TEST_F(FilesTest, ALockKeepsEveryOtherOpenOfTheFileOffUnderAnyNameAndLeavesNothingBehind) {
@@ -145,11 +141,14 @@ TEST_F(FilesTest, StatusTellsWhichFileANameIsWithoutOpeningIt) {
   ASSERT_TRUE(a.has_value());
   EXPECT_TRUE(a->regular);
   EXPECT_EQ(a->length, 3);
-  EXPECT_TRUE(files_.StatusOf(Path("hard.txt"), kSiteOpenReadWrite)->SameFileAs(*a));
-  EXPECT_TRUE(files_.StatusOf(Path("soft.txt"), kSiteOpenReadWrite)->SameFileAs(*a));
-  EXPECT_FALSE(files_.StatusOf(Path("b.txt"), kSiteOpenReadWrite)->SameFileAs(*a));
+  auto same_as_a = [&](const FileStatus& other) {
+    return other.device == a->device && other.inode == a->inode;
+  };
+  EXPECT_TRUE(same_as_a(*files_.StatusOf(Path("hard.txt"), kSiteOpenReadWrite)));
+  EXPECT_TRUE(same_as_a(*files_.StatusOf(Path("soft.txt"), kSiteOpenReadWrite)));
+  EXPECT_FALSE(same_as_a(*files_.StatusOf(Path("b.txt"), kSiteOpenReadWrite)));
   OpenFile open = files_.OpenOutput(Path("soft.txt"), kSiteOpenOutput);
-  EXPECT_TRUE(open.Status(kSiteOpenOutput).SameFileAs(*a));
+  EXPECT_TRUE(same_as_a(open.Status(kSiteOpenOutput)));
   EXPECT_FALSE(files_.StatusOf(Path("fifo.txt"), kSiteOpenReadWrite)->regular);
   EXPECT_TRUE(files_.StatusOf(Path("folder.txt"), kSiteOpenReadWrite)->folder);
   EXPECT_FALSE(files_.StatusOf(Path("missing.txt"), kSiteOpenReadWrite).has_value());
