@@ -155,8 +155,9 @@ TEST(ConsoleTest, ErrorReportRow) {
 TEST(ConsoleTest, BeepRingsWithoutWaiting) {
   FakeMachine machine("\x07\r");
   machine.console.Beep();
-  machine.console.PromptLine("", false);  // a typed code 7 rings too
-  EXPECT_EQ(machine.display.bells, 2);
+  machine.console.PromptLine("", false);  // a typed Ctrl-G is entered as the substitute
+  EXPECT_EQ(machine.display.bells, 1);
+  EXPECT_EQ(machine.console.screen().Cell(1, 1), kSubstitute);
   EXPECT_EQ(machine.clock.slept_ns(), 0);
 }
 

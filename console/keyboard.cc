@@ -1,5 +1,6 @@
 #include "console/keyboard.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <vector>
 
+#include "system/fatal.h"
 #include "system/signals.h"
 
 namespace periodos {
@@ -18,6 +20,8 @@ FdByteSource::FdByteSource(int fd, Clock& clock, Interrupts& interrupts)
 int FdByteSource::Read(int64_t deadline_ns) {
   while (position_ == length_) {
     if (ended_) return kEnded;
+    // A descriptor open for writing only would never be readable, and its wait never end.
+    if ((fcntl(fd_, F_GETFL) & O_ACCMODE) == O_WRONLY) Fail(kDeviceError, kSiteKeyboard, EBADF);
     int64_t timeout =
         deadline_ns == kForever ? -1 : std::max<int64_t>(0, deadline_ns - clock_.Now());
     WaitResult waited = WaitReadable(fd_, timeout);
@@ -27,10 +31,14 @@ int FdByteSource::Read(int64_t deadline_ns) {
     }
     if (waited == WaitResult::kTimedOut) return kTimedOut;
     ssize_t count = read(fd_, buffer_, sizeof buffer_);
-    if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    int error = count < 0 ? errno : 0;
+    if (error == EINTR || error == EAGAIN) continue;
     // A terminal ends its input only when it hangs up, and its SIGHUP may not have come yet.
-    if (count <= 0 && isatty_) throw Terminated{SIGHUP};
-    if (count <= 0) {
+    if (isatty_ && (count == 0 || error == EIO)) throw Terminated{SIGHUP};
+    // Input that cannot be read at all (a directory, a descriptor open for writing only) has
+    // not ended: the run says why.
+    if (error) Fail(kDeviceError, kSiteKeyboard, error);
+    if (count == 0) {
       ended_ = true;
       continue;
     }

@@ -28,7 +28,8 @@ class ByteSource {
 
 // Input bytes from a file descriptor: the terminal, or the pipe of a scripted run. A signal that
 // cuts a wait short is dealt with at once. The end of a terminal's input (or its input error)
-// is its hang-up, and throws Terminated for SIGHUP.
+// is its hang-up, and throws Terminated for SIGHUP; input that cannot be read fails at
+// kSiteKeyboard with its reason.
 class FdByteSource : public ByteSource {
  public:
   FdByteSource(int fd, Clock& clock, Interrupts& interrupts);

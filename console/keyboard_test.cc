@@ -1,9 +1,12 @@
 #include "console/keyboard.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "console/fakes.h"
 
@@ -52,6 +55,35 @@ TEST(FdByteSourceTest, TheEndOfATerminalIsItsHangUp) {
   } catch (const Terminated& terminated) {
     EXPECT_EQ(terminated.signal_number, SIGHUP);
   }
+}
+
+TEST(FdByteSourceTest, InputThatCannotBeReadIsAnErrorWithItsReason) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  Pty pty;
+  ASSERT_GE(pty.terminal, 0);
+  int write_only_terminal = open(ttyname(pty.terminal), O_WRONLY | O_NOCTTY);
+  int folder = open(".", O_RDONLY | O_DIRECTORY);
+  struct Case {
+    const char* what;
+    int fd;
+    int error;
+  } cases[] = {{"a folder", folder, EISDIR},
+               {"a pipe's writing end", fds[1], EBADF},
+               {"a terminal open for writing only", write_only_terminal, EBADF}};
+  for (const Case& c : cases) {
+    FakeInterrupts interrupts;
+    RealClock clock(interrupts);
+    FdByteSource bytes(c.fd, clock, interrupts);
+    try {
+      bytes.Read(kForever);
+      ADD_FAILURE() << c.what << " was read";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.site, kSiteKeyboard) << c.what;
+      EXPECT_EQ(error.system_error, c.error) << c.what;
+    }
+  }
+  for (int fd : {fds[0], fds[1], write_only_terminal, folder}) close(fd);
 }
 
 }  // namespace

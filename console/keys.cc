@@ -65,6 +65,10 @@ void KeyDecoder::Ground(uint8_t byte, std::vector<Key>& keys) {
     keys.push_back({Key::kEnter});
   } else if (byte == 127 || byte == 8) {
     keys.push_back({Key::kBackspace});
+  } else if (byte < 0x20) {
+    // A control character that the editor has no use for would act on the screen when echoed
+    // (a tab, a cursor move, a clear) and leave it showing something else than the line holds.
+    keys.push_back({Key::kChar, kSubstitute});
   } else if (byte < 0x80) {
     keys.push_back({Key::kChar, byte});
   } else if (byte >= 0xC2 && byte <= 0xF4) {
@@ -76,7 +80,8 @@ void KeyDecoder::Ground(uint8_t byte, std::vector<Key>& keys) {
 
 void KeyDecoder::Csi(uint8_t byte, std::vector<Key>& keys) {
   if (byte >= 0x20 && byte < 0x40) {
-    params_ += static_cast<char>(byte);
+    // Past the bound the parameters match no key, so the sequence ends as none.
+    if (params_.size() < kMaxSequenceLength) params_ += static_cast<char>(byte);
     return;
   }
   state_ = kGround;

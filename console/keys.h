@@ -18,8 +18,13 @@ struct Key {
 // A byte this long after an Esc is no longer part of its escape sequence.
 inline constexpr int64_t kEscapeTimeoutNs = 100'000'000;
 
-// Shown for a typed character that has no code of its own: "■", which no number contains, so
-// that the entry shows that something is there and is judged on what was typed.
+// The most parameter bytes of an escape sequence that are kept, far more than any key sends: a
+// longer sequence is dropped as its bytes come, so that one that never ends costs no memory.
+inline constexpr size_t kMaxSequenceLength = 32;
+
+// Shown for a typed character that has no code of its own, and for a typed control character
+// other than Enter, Backspace and Esc: "■", which no number contains, so that the entry shows
+// that something is there and is judged on what was typed.
 inline constexpr uint8_t kSubstitute = 0xFE;
 
 // The code that a typed character (not ASCII) is entered as: a Greek letter as the Latin letter

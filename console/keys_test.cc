@@ -49,7 +49,10 @@ TEST(KeyDecoderTest, Table) {
       {"f1 ignored", "\x1bOP", {}},
       {"alt key is esc then key", "\x1bx", {kEsc, Char('x')}},
       {"esc esc", "\x1b\x1b", {kEsc, kEsc}},
-      {"control codes are characters", "\x01\x07\x09\x0c", {Char(1), Char(7), Char(9), Char(12)}},
+      {"control codes are the substitute",
+       "\x01\x07\x09\x0c\x1d",
+       {Char(kSubstitute), Char(kSubstitute), Char(kSubstitute), Char(kSubstitute),
+        Char(kSubstitute)}},
       {"utf8 two bytes", "\xc3\xa9", {Char(0x82)}},
       {"utf8 three bytes", "\xe2\x96\x88", {Char(0xDB)}},
       {"utf8 without cell is the substitute",
@@ -98,6 +101,20 @@ TEST(KeyDecoderTest, GreekKeyboardLayout) {
       {"é½", {Char(0x82), Char(0xAB)}},           // other characters keep their PC codes
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.typed), c.keys) << c.typed;
+}
+
+TEST(KeyDecoderTest, ARunAwaySequenceIsDroppedAndWhatFollowsIsKeys) {
+  const std::string digits(1'000'000, '1');
+  struct Case {
+    std::string bytes;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"\x1b[" + digits + "Dx", {Char('x')}},  // its final byte makes no Left of it
+      {"\x1b[" + digits + "\r7", {kEnter, Char('7')}},
+      {"\x1b[" + std::string(kMaxSequenceLength - 1, ';') + "1D", {}},
+      {"\x1b[" + std::string(kMaxSequenceLength, '1') + "\x1b[D", {kLeft}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.bytes.size();
 }
 
 TEST(KeyDecoderTest, LoneEscNeedsTheTimeout) {

@@ -1,8 +1,11 @@
 #include "driver/batch.h"
 
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <memory>
@@ -47,6 +50,7 @@ TEST(BatchTest, WritesTheInteractiveRunsFilesWithTheSameWrites) {
     EXPECT_EQ(batch.disk.files, interactive.files) << denominator;
     EXPECT_EQ(batch.disk.write_sizes, interactive.write_sizes) << denominator;
     EXPECT_EQ(batch.disk.OpenHandles(), 0);
+    EXPECT_EQ(batch.disk.truncations, 0);  // every file was found empty or missing
     std::string said = batch.Said();
     EXPECT_EQ(
         said, "periodos: " + std::to_string(denominator) + ":" + [&] {
@@ -64,7 +68,10 @@ TEST(BatchTest, PresentResultsWriteNothingOfThatDenominator) {
   EXPECT_EQ(batch.Run({7, 3}).status, Ending::kFailed);
   EXPECT_EQ(batch.disk.files["0007_05.txt"], "x");
   for (int base = 2; base <= 10; ++base) {
-    EXPECT_EQ(batch.disk.files[MakeResultFileName(7, base)].size() > 1, false) << base;
+    // The look for results creates nothing.
+    if (base != 5) {
+      EXPECT_FALSE(batch.disk.files.count(MakeResultFileName(7, base))) << base;
+    }
     EXPECT_GT(batch.disk.files[MakeResultFileName(3, base)].size(), 50u) << base;
   }
   std::string said = batch.Said();
@@ -73,23 +80,94 @@ TEST(BatchTest, PresentResultsWriteNothingOfThatDenominator) {
   EXPECT_NE(said.find("periodos: 3: 0003_02.txt"), std::string::npos);
 }
 
+TEST(BatchTest, AFileThatAnotherRunHoldsIsBeingWrittenAndStaysAsItIs) {
+  struct Case {
+    const char* held;
+    bool from_the_start;  // or from the moment base 3 was opened
+    const char* said;
+  } cases[] = {
+      {"0007_04.txt", true,
+       "periodos: 0007_04.txt: being written by another run; nothing written for 7"},
+      {"0007_04.txt", false,
+       "periodos: 0007_04.txt: being written by another run; written for 7: 0007_02.txt "
+       "0007_03.txt"},
+  };
+  FakeDisk quiet = Interactive(7);
+  for (const Case& c : cases) {
+    Batch batch;
+    batch.disk.files[c.held] = "BaSH";  // the other run is at its first item
+    if (c.from_the_start) {
+      batch.disk.held_elsewhere = {c.held};
+    } else {
+      batch.disk.files[c.held] = "";  // created as this run looked, and held since
+      batch.disk.held_once_opened["0007_03.txt"] = c.held;
+    }
+    std::string before = batch.disk.files[c.held];
+    EXPECT_EQ(batch.Run({7, 3}).status, Ending::kFailed) << c.said;
+    std::string said = batch.Said();
+    EXPECT_EQ(said.substr(0, said.find('\n')), c.said);
+    EXPECT_NE(said.find("periodos: 3: 0003_02.txt"), std::string::npos) << c.said;
+    EXPECT_EQ(batch.disk.files[c.held], before) << c.said;
+    for (int base = 2; base <= 10; ++base) {
+      std::string name = MakeResultFileName(7, base);
+      if (name == c.held) continue;
+      bool written = !c.from_the_start && base < 4;
+      EXPECT_EQ(batch.disk.files.count(name), written ? 1u : 0u) << c.said << " " << name;
+      if (written) {
+        EXPECT_EQ(batch.disk.files[name], quiet.files[name]) << name;
+      }
+    }
+    EXPECT_EQ(batch.disk.OpenHandles(), 0) << c.said;
+  }
+}
+
+TEST(BatchTest, TwoResultNamesOfOneFileEndTheRunWithoutWritingItTwice) {
+  FakeDisk quiet = Interactive(5);
+  for (bool hard : {true, false}) {
+    Batch batch;
+    if (hard) {  // two names of an empty file
+      batch.disk.files["0005_02.txt"] = "";
+      batch.disk.links["0005_03.txt"] = "0005_02.txt";
+    } else {  // a symbolic link from base 2 to base 3, whose file is still missing
+      batch.disk.links["0005_02.txt"] = "0005_03.txt";
+    }
+    Ending ending = batch.Run({5, 3});
+    EXPECT_EQ(ending.status, Ending::kFailed);
+    EXPECT_EQ(batch.Said(),
+              "periodos: 0005_03.txt: the same file as 0005_02.txt, which this run has written "
+              "(Error 51 at pgm-ctr: 108)\n")
+        << hard;
+    // Base 2 stays as it was written, whole.
+    EXPECT_EQ(batch.disk.files[hard ? "0005_02.txt" : "0005_03.txt"], quiet.files["0005_02.txt"]);
+    EXPECT_FALSE(batch.disk.files.count("0003_02.txt"));
+  }
+}
+
+TEST(BatchTest, APipeInAFilesPlaceIsOpenedOnlyToBeWritten) {
+  Batch batch;
+  batch.disk.pipes = {"0007_02.txt"};
+  EXPECT_EQ(batch.Run({7}).status, Ending::kDone);
+  EXPECT_EQ(std::count(batch.disk.opened.begin(), batch.disk.opened.end(), "0007_02.txt"), 1);
+  EXPECT_EQ(batch.disk.files["0007_02.txt"], Interactive(7).files["0007_02.txt"]);
+}
+
 TEST(BatchTest, AFailedFileOperationEndsTheRunAndKeepsWhatWasWritten) {
   struct Case {
     const char* name;
     long long fail_after_writes;
-    int open_error;
+    bool folder;
     const char* said;
   } cases[] = {
-      {"full disk", 400, 0,
+      {"full disk", 400, false,
        "periodos: 0007_06.txt: No space left on device (Error 61 at pgm-ctr: 104)\n"},
-      {"directory in the file's place", -1, EISDIR,
+      {"directory in the file's place", -1, true,
        "periodos: 0007_04.txt: Is a directory (Error 75 at pgm-ctr: 101)\n"},
   };
   FakeDisk quiet = Interactive(7);
   for (const Case& c : cases) {
     Batch batch;
     batch.disk.fail_after_writes = c.fail_after_writes;
-    if (c.open_error) batch.disk.open_errors["0007_04.txt"] = c.open_error;
+    if (c.folder) batch.disk.folders = {"0007_04.txt"};
     EXPECT_EQ(batch.Run({7, 3}).status, Ending::kFailed) << c.name;
     EXPECT_EQ(batch.Said(), c.said) << c.name;
     EXPECT_EQ(batch.disk.OpenHandles(), 0) << c.name;
@@ -129,6 +207,30 @@ TEST(StatusLineTest, RedrawsInPlaceOnATerminalOnly) {
     status.Say("done");
     status.Say("again");
     EXPECT_EQ(batch.Said(), terminal ? "\r\x1b[Ka\r\x1b[Kc\r\x1b[Kdone\nagain\n" : "done\nagain\n");
+  }
+}
+
+TEST(StatusLineTest, IsCutToANarrowTerminal) {
+  Pty pty;
+  ASSERT_GE(pty.terminal, 0);
+  termios modes;
+  tcgetattr(pty.terminal, &modes);
+  cfmakeraw(&modes);
+  tcsetattr(pty.terminal, TCSANOW, &modes);
+  for (unsigned short columns : {20, 80}) {
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = columns;
+    ioctl(pty.terminal, TIOCSWINSZ, &size);
+    FakeClock clock;
+    StatusLine status(pty.terminal, true, clock);
+    const std::string line = "periodos: 9967, base 2: 1234/9967 (1%)";
+    status.Show(line);
+    char buffer[256];
+    ssize_t length = read(pty.master, buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, std::max<ssize_t>(length, 0)),
+              "\r\x1b[K" + line.substr(0, columns - 1))
+        << columns;
   }
 }
 

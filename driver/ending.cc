@@ -25,12 +25,19 @@ std::string Said(const std::string& text) {
 }
 
 std::string FailureInWords(const FatalError& error) {
-  const char* reason =
-      error.site == kSiteMemory ? _("out of memory") : std::strerror(error.system_error);
+  std::string reason = error.site == kSiteMemory ? _("out of memory")
+                       : !error.reason.empty()   ? error.reason
+                                                 : std::strerror(error.system_error);
   // TRANSLATORS: the reason, then the code and the site of the error report that the screen
   // shows as "Error 61  at pgm-ctr: 104"; "pgm-ctr" is the report's own name for the site.
-  return Formatted(_("%s (Error %d at pgm-ctr: %d)"), reason, static_cast<int>(error.code),
+  return Formatted(_("%s (Error %d at pgm-ctr: %d)"), reason.c_str(), static_cast<int>(error.code),
                    static_cast<int>(error.site));
+}
+
+Ending OutputFailed(const FatalError& error, const char* what) {
+  if (error.site == kSiteMemory) return Ending(Ending::kFailed, 0, Said(FailureInWords(error)));
+  if (error.system_error == EPIPE) return Ending(Ending::kFailed, SIGPIPE);
+  return Ending(Ending::kFailed, 0, Said(Formatted(what, std::strerror(error.system_error))));
 }
 
 Ending RunToEnding(const std::function<Ending()>& mode,
@@ -44,7 +51,7 @@ Ending RunToEnding(const std::function<Ending()>& mode,
     return failed(error);
   } catch (const std::bad_alloc&) {
     reserve.reset();
-    return failed({kOutOfMemory, kSiteMemory, ENOMEM});
+    return failed({kOutOfMemory, kSiteMemory, ENOMEM, {}});
   } catch (const CtrlBreak&) {
     return Ending(Ending::kFailed, SIGINT);
   } catch (const InputEnded&) {

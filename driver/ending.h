@@ -32,6 +32,12 @@ std::string Said(const std::string& text);
 // "No space left on device (Error 61 at pgm-ctr: 104)"; "out of memory (...)" for code 7.
 std::string FailureInWords(const FatalError& error);
 
+// How a mode ends whose writing to standard output failed: quietly by SIGPIPE when the reader
+// went away, as the programs of a pipeline end; else on standard error with `what`, a format
+// such as "cannot write the summary: %s" that the reason fills in, and status 1. Memory that
+// ran out is told as such.
+Ending OutputFailed(const FatalError& error, const char* what);
+
 // Runs a mode. Ctrl-C and the signals that end the program end it by their signal, piped keys
 // that run out with status 2 and its message, and a failed operation, memory that ran out
 // included (code 7 at 401), as `failed` tells and ends it.

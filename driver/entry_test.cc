@@ -67,6 +67,21 @@ TEST(EntryTest, GreekKeysAreWhatTheyLookLike) {
   }
 }
 
+TEST(EntryTest, ATypedControlByteShowsAsWhatTheEntryHolds) {
+  const std::string prompt = "DVse ton paronomastH (apO 3 mExri 9999) ? ";
+  for (int code = 0; code < 32; ++code) {
+    if (code == '\b' || code == '\n' || code == '\r' || code == 27) continue;  // the editor's keys
+    FakeMachine machine("9" + std::string(1, static_cast<char>(code)) + "7\r");
+    // "9■7" is judged on what it holds, as "9x7" is: 9.
+    EXPECT_EQ(Enter(machine), 9) << code;
+    const Screen& at_enter = machine.display.prompts[3];
+    EXPECT_EQ(Trimmed(at_enter, 20), prompt + "9\xfe" + "7") << code;
+    EXPECT_EQ(at_enter.row(), 20) << code;
+    EXPECT_EQ(at_enter.column(), static_cast<int>(prompt.size()) + 4) << code;
+    EXPECT_EQ(machine.display.bells, 0) << code;
+  }
+}
+
 TEST(EntryTest, RejectionLayout) {
   FakeMachine machine("2\r10000\r7\r");
   EXPECT_EQ(Enter(machine), 7);

@@ -24,10 +24,7 @@ Ending RunExplain(Fraction fraction, const std::vector<int>& bases, int fd) {
     return Ending();
   };
   auto failed = [](const FatalError& error) {
-    std::string words = error.site == kSiteMemory ? FailureInWords(error)
-                                                  : Formatted(_("cannot write the explanation: %s"),
-                                                              std::strerror(error.system_error));
-    return Ending(Ending::kFailed, 0, Said(words));
+    return OutputFailed(error, _("cannot write the explanation: %s"));
   };
   return RunToEnding(explain, failed);
 }

@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -28,6 +27,7 @@
 #include "system/formatted.h"
 #include "system/signals.h"
 #include "system/tty_modes.h"
+#include "system/write_all.h"
 
 using namespace periodos;
 
@@ -47,6 +47,8 @@ bool ReserveWhenClosed(int fd) {
 
 // Ends the process by `signal_number`, as shells expect of a program that a signal stopped.
 [[noreturn]] void EndBySignal(int signal_number) {
+  // Started with SIGPIPE ignored, the program may not end by it; its status says it all the same.
+  if (signal_number == SIGPIPE && PipeSignalIgnored()) _exit(128 + SIGPIPE);
   std::signal(signal_number, SIG_DFL);
   std::raise(signal_number);
   _exit(128 + signal_number);
@@ -126,9 +128,19 @@ Ending Lesson(const Options& options) {
   return RunLesson(options.denominators, options.bases, {files, interrupts, status}, *expander);
 }
 
-Ending Summary(const Options& options) {
+Ending Summary(const Options& options, bool output_closed) {
   SignalInterrupts interrupts;
-  return RunSummary(options.denominators, options.bases, options.format, interrupts, STDOUT_FILENO);
+  return RunSummary(options.denominators, options.bases, options.format, interrupts,
+                    output_closed ? -1 : STDOUT_FILENO);
+}
+
+// The text of --help or --version on standard output; a write that fails is an error, as a
+// closed standard output is.
+Ending Print(const std::string& text, bool output_closed) {
+  int error = output_closed ? EBADF : WriteEverything(STDOUT_FILENO, text);
+  if (!error) return Ending();
+  return OutputFailed({kDeviceError, kSiteStandardOutput, error, {}},
+                      _("cannot write to standard output: %s"));
 }
 
 Ending UsageError(const std::string& message) {
@@ -138,13 +150,9 @@ Ending UsageError(const std::string& message) {
 Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
   const Options& options = command_line.options;
   if (!command_line.error.empty()) return UsageError(command_line.error);
-  if (options.mode == Mode::kHelp) {
-    std::fputs(UsageText().c_str(), stdout);
-    return Ending();
-  }
+  if (options.mode == Mode::kHelp) return Print(UsageText(), output_closed);
   if (options.mode == Mode::kVersion) {
-    std::puts("periodos " PERIODOS_VERSION);
-    return Ending();
+    return Print("periodos " PERIODOS_VERSION "\n", output_closed);
   }
   // A folder that cannot be entered is not a wrong command line: as make -C says it.
   if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) {
@@ -155,11 +163,11 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
     case Mode::kBatch:
       return Batch(options.denominators);
     case Mode::kSummary:
-      return Summary(options);
+      return Summary(options, output_closed);
     case Mode::kLesson:
       return Lesson(options);
     case Mode::kExplain:
-      return RunExplain(options.explained, options.bases, STDOUT_FILENO);
+      return RunExplain(options.explained, options.bases, output_closed ? -1 : STDOUT_FILENO);
     default:
       return Interactive(output_closed, options.greek);
   }
@@ -167,7 +175,8 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
 
 // The one way out of the process.
 int Exit(const Ending& ending) {
-  std::fputs(ending.said.c_str(), stderr);
+  // Standard error that cannot be written has nobody left to tell.
+  WriteEverything(STDERR_FILENO, ending.said);
   if (ending.signal) EndBySignal(ending.signal);
   return ending.status;
 }

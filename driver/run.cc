@@ -34,11 +34,13 @@ void Run(const RunDevices& devices, Expander& expander) {
 BaseLoopEnd BaseLoop(const RunDevices& devices, Expander& expander, DriverState& state) {
   for (state.base = kFirstBase; state.base <= kLastBase; ++state.base) {
     state.result_file_name = MakeResultFileName(state.denominator, state.base);
-    if (ResultsPresent(devices.files, state.result_file_name)) {
+    std::optional<OpenFile> lock;
+    if (ResultsPresent(devices.files, state.result_file_name, &lock)) {
       ReportResultsPresent(devices.console);
       return BaseLoopEnd::kRestart;
     }
-    ResultFile file = BeginResultFile(devices.files, state.result_file_name, state.base);
+    ResultFile file = BeginResultFile(devices.files, state.written, state.result_file_name,
+                                      state.base, std::move(lock));
     RecordWriter records(file, state.denominator);
     ProgressLines progress(devices.console, state.denominator);
     NumeratorLoop(expander, devices.interrupts, state.denominator, state.base,
@@ -66,6 +68,11 @@ Ending RunInteractive(const RunDevices& devices, Expander& expander) {
   Console& console = devices.console;
   int screen_error = 0;  // the errno that kept the screen from being written
   auto failed = [&](const FatalError& error) {
+    if (error.site == kSiteKeyboard) {
+      return Ending(
+          Ending::kFailed, 0,
+          Said(Formatted(_("cannot read the keys: %s"), std::strerror(error.system_error))));
+    }
     if (error.site != kSiteDisplay) {
       console.PrintErrorReport(error.code, error.site);
     } else if (!screen_error) {

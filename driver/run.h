@@ -8,6 +8,7 @@
 #include "driver/ending.h"
 #include "engine/expansion.h"
 #include "output/result_file.h"
+#include "output/written_files.h"
 #include "system/files.h"
 #include "system/interrupts.h"
 
@@ -25,6 +26,7 @@ struct DriverState {
   int denominator = 0;           // Denominator
   int base = 0;                  // Base
   std::string result_file_name;  // ResultFileName
+  WrittenFiles written;          // the result files of the run so far, over every Restart
 };
 
 // From the title screen to "TElos", with a Restart from the title screen whenever a base's

@@ -56,9 +56,10 @@ struct StopAfter : FractionSink {
 // The result file of one base, written through the run's own records, up to `last_numerator`.
 std::string OneBase(int denominator, int base, int last_numerator = -1) {
   FakeMachine machine;
+  WrittenFiles written;
   auto expander = std::make_unique<Expander>();
   std::string name = MakeResultFileName(denominator, base);
-  ResultFile file = BeginResultFile(machine.files, name, base);
+  ResultFile file = BeginResultFile(machine.files, written, name, base, {});
   RecordWriter records(file, denominator);
   StopAfter stop(last_numerator);
   try {
@@ -84,7 +85,11 @@ TEST(RunTest, WholeRunWritesNineFilesAndEndsWithTElos) {
     EXPECT_EQ(Lines(machine.disk.files[MakeResultFileName(7, base)]).size() > 30, true) << base;
   }
   EXPECT_EQ(machine.disk.files["0007_10.txt"], Fixture("0007_10.txt"));
-  EXPECT_EQ(machine.disk.most_open, 1);
+  // One file at a time, open twice while it is written: as the result file, and as the open
+  // file of its results-present test, which holds its lock.
+  EXPECT_EQ(machine.disk.most_files_open, 1);
+  EXPECT_EQ(machine.disk.most_open, 2);
+  EXPECT_EQ(machine.disk.truncations, 0);
   const Screen& screen = machine.console.screen();
   EXPECT_EQ(Trimmed(screen, 23), "TElos");
   EXPECT_EQ(screen.row(), 24);
@@ -238,6 +243,31 @@ TEST(RunTest, ResultsPresentRestartsFromACleanTitleScreen) {
   // A third run with another denominator goes through.
   EXPECT_EQ(machine.disk.files.size(), 4u + 9u);
   EXPECT_EQ(Trimmed(machine.console.screen(), 23), "TElos");
+}
+
+TEST(RunTest, AFileOfAnotherRunOrOfAnotherNameIsResultsPresent) {
+  struct Case {
+    const char* what;
+    int prompt;  // the wait of the results-present report
+  } cases[] = {{"held by another run", 4}, {"base 3 a link to base 2", 5}};
+  for (const Case& c : cases) {
+    FakeMachine machine(KeysFor(7, 1) + "\r");
+    std::string what = c.what;
+    if (what == "held by another run") {
+      machine.disk.files["0007_02.txt"] = "";
+      machine.disk.held_elsewhere = {"0007_02.txt"};
+    } else {
+      machine.disk.links["0007_03.txt"] = "0007_02.txt";
+    }
+    EXPECT_EQ(Play(machine).status, Ending::kInputEnded) << c.what;
+    const Screen& report = machine.display.prompts.at(c.prompt);
+    EXPECT_EQ(Trimmed(report, 24), "PAthse ENTER gia trEjimo apO thn arxH ?") << c.what;
+    EXPECT_EQ(Trimmed(report, 20), "Ta apotelEsmata aytA Exoyn breueI kai brIskontai") << c.what;
+    // Nothing of the other run's file, or of base 2 written under the name of base 3, is lost.
+    std::string base_2 = what == "held by another run" ? "" : OneBase(7, 2);
+    EXPECT_EQ(machine.disk.files["0007_02.txt"], base_2) << c.what;
+    EXPECT_EQ(machine.disk.OpenHandles(), 0) << c.what;
+  }
 }
 
 TEST(RunTest, EmptyResultFileIsRewritten) {

@@ -1,8 +1,9 @@
 #include "driver/status_line.h"
 
-#include <unistd.h>
+#include <algorithm>
 
-#include <cerrno>
+#include "console/terminal.h"
+#include "system/write_all.h"
 
 namespace periodos {
 
@@ -15,7 +16,10 @@ constexpr char kClearLine[] = "\r\x1b[K";
 
 void StatusLine::Show(const std::string& text) {
   if (!Due()) return;
-  Send(kClearLine + text);
+  // A line that reaches the terminal's last column wraps, and each redraw would leave the rows
+  // above the cursor behind: the line is cut short of it.
+  int columns = QueryTerminalSize(fd_).columns;
+  Send(kClearLine + text.substr(0, static_cast<size_t>(std::max(columns - 1, 0))));
   shown_ = true;
   next_ns_ = clock_.Now() + kStatusIntervalNs;
 }
@@ -27,13 +31,9 @@ void StatusLine::Say(const std::string& line) {
 }
 
 void StatusLine::Send(const std::string& bytes) {
-  // Standard error that cannot be written has nobody to tell; the work goes on.
-  for (size_t done = 0; done < bytes.size();) {
-    ssize_t written = write(fd_, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    done += static_cast<size_t>(written);
-  }
+  // Standard error that cannot be written has nobody to tell, and one that stalls gives way to
+  // a signal that ends the program: the work goes on to its next step, which ends the run.
+  WriteEverything(fd_, bytes);
 }
 
 }  // namespace periodos

@@ -14,7 +14,7 @@ class StatusLine {
   StatusLine(int fd, bool terminal, Clock& clock) : fd_(fd), terminal_(terminal), clock_(clock) {}
   // True when Show would draw now: on a terminal, a tenth of a second after the last time.
   bool Due() const { return terminal_ && clock_.Now() >= next_ns_; }
-  // Redraws the status line, at most ten times a second.
+  // Redraws the status line, at most ten times a second, cut to the terminal's width.
   void Show(const std::string& text);
   // The status line gives way to `line`, which stays.
   void Say(const std::string& line);

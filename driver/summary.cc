@@ -37,10 +37,7 @@ Ending RunSummary(const std::vector<int>& denominators, const std::vector<int>& 
     return Ending();
   };
   auto failed = [](const FatalError& error) {
-    std::string words = error.site == kSiteMemory ? FailureInWords(error)
-                                                  : Formatted(_("cannot write the summary: %s"),
-                                                              std::strerror(error.system_error));
-    return Ending(Ending::kFailed, 0, Said(words));
+    return OutputFailed(error, _("cannot write the summary: %s"));
   };
   return RunToEnding(summarize, failed);
 }

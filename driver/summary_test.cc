@@ -1,7 +1,11 @@
 #include "driver/summary.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -12,6 +16,7 @@
 #include "engine/number_model.h"
 #include "output/result_file.h"
 #include "output/summary_table.h"
+#include "system/signals.h"
 
 namespace periodos {
 namespace {
@@ -134,6 +139,69 @@ TEST(SummaryTest, ARowForEachBaseAskedFor) {
     size_t two = table.find("\n   2  ", from);
     EXPECT_LT(ten, two) << table;
     EXPECT_EQ(table.find("\n   3  ", from), std::string::npos) << table;
+  }
+}
+
+// The summary of 7 into a pipe whose reader waits: `meanwhile` signals the child while its
+// write waits. What the reader got once the child ended, and how it ended (0: done, the
+// signal's number when one ended it, -1 otherwise).
+std::pair<std::string, int> SummaryIntoAWaitingPipe(const std::function<void(pid_t)>& meanwhile) {
+  int fds[2];
+  EXPECT_EQ(pipe(fds), 0);
+  // The pipe is full: the first write waits for the reader.
+  fcntl(fds[1], F_SETFL, O_NONBLOCK);
+  size_t filled = 0;
+  while (write(fds[1], "x", 1) == 1) ++filled;
+  fcntl(fds[1], F_SETFL, 0);
+  std::string received;
+  int code = ExitCodeInChild(
+      [&] {
+        close(fds[0]);
+        SignalInterrupts interrupts;
+        Ending ending = RunSummary({7, 13, 97}, {2, 3, 4, 5, 6, 7, 8, 9, 10}, SummaryFormat::kTable,
+                                   interrupts, fds[1]);
+        if (ending.signal) return ending.signal;
+        return ending.status == Ending::kDone && ending.said.empty() ? 0 : 100;
+      },
+      [&](pid_t child) {
+        close(fds[1]);
+        usleep(200'000);  // the child's write waits by now
+        meanwhile(child);
+        char buffer[4096];
+        for (ssize_t length; (length = read(fds[0], buffer, sizeof buffer)) > 0;) {
+          received.append(buffer, length);
+        }
+        close(fds[0]);
+      });
+  return {received.substr(filled), code};
+}
+
+TEST(SummaryTest, AResizeWhileTheOutputWaitsLosesNothing) {
+  auto [received, code] = SummaryIntoAWaitingPipe([](pid_t child) {
+    for (int i = 0; i < 3; ++i) {
+      kill(child, SIGWINCH);
+      usleep(20'000);
+    }
+  });
+  EXPECT_EQ(code, 0);
+  FakeInterrupts interrupts;
+  auto expander = std::make_unique<Expander>();
+  std::string all;
+  for (int denominator : {7, 13, 97}) {
+    std::vector<BaseSummary> bases;
+    for (int base = kFirstBase; base <= kLastBase; ++base) {
+      bases.push_back(SummarizeBase(*expander, interrupts, denominator, base));
+    }
+    all += (all.empty() ? "" : "\n") + SummaryTable(denominator, bases);
+  }
+  EXPECT_EQ(received, all + "\n" + SummaryNote());
+}
+
+TEST(SummaryTest, TerminationWhileTheOutputWaitsEndsItByItsSignal) {
+  for (int signal_number : {SIGTERM, SIGINT}) {
+    auto [received, code] =
+        SummaryIntoAWaitingPipe([&](pid_t child) { kill(child, signal_number); });
+    EXPECT_EQ(code, signal_number);
   }
 }
 

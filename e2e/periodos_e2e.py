@@ -13,6 +13,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -246,6 +247,18 @@ class E2E(unittest.TestCase):
         self.term.keys("Enter")
         self.term.wait_for(lambda rows: "0003_02.txt" in "".join(rows), "base 2 of 3")
 
+    def test_a_control_byte_in_the_entry_shows_as_what_is_computed(self):
+        self.to_entry()
+        self.term.type("9")
+        self.term.keys("C-]")  # its echo once moved the cursor back over the 9
+        self.term.type("7")
+        self.term.keys("Enter")
+        rows = self.term.wait_for(lambda rows: "sto arxeIo me Onoma 0009_02.txt" in rows,
+                                  "base 2 of 9")
+        self.assertIn(PROMPT + "9\u25a07", rows)
+        self.term.keys("C-c", "Enter")
+        self.assertEqual(self.finish(), 130)
+
     def test_small_run(self):
         self.to_entry()
         self.term.type("7")
@@ -363,6 +376,23 @@ class E2E(unittest.TestCase):
         self.assertEqual(rows[first + 6], "$")
         self.assertEqual(len([f for f in os.listdir(self.workdir) if f.endswith(".txt")]), 27)
 
+    def test_batch_on_a_paused_terminal_gives_way(self):
+        self.term.type("clear; sh -c 'echo $$ > program.pid; exec %s 9967'; echo $? > status"
+                       % PERIODOS)
+        self.term.keys("Enter")
+        self.term.wait_for(lambda rows: any("periodos: 9967, base" in row for row in rows),
+                           "status line")
+        self.term.keys("C-s")  # the terminal stops taking output
+        time.sleep(0.5)
+        program = int(self.term.wait_for_file("program.pid"))
+        os.kill(program, signal.SIGTERM)
+        deadline = time.monotonic() + DEADLINE
+        while os.path.exists("/proc/%d" % program):  # the shell reaps it at once
+            self.assertLess(time.monotonic(), deadline, "the program still runs")
+            time.sleep(0.05)
+        self.term.keys("C-q")  # the shell says "Terminated" on the terminal
+        self.assertEqual(int(self.term.wait_for_file("status")), 143)
+
     def test_greek_screens(self):
         self.term.type("clear; %s --greek; echo $? > status" % PERIODOS)
         self.term.keys("Enter")
@@ -462,6 +492,32 @@ class JobControl(unittest.TestCase):
         self.assertEqual(self.read("modes.after"), self.read("modes.before"))
 
 
+    def test_ctrl_z_then_fg_under_a_parent(self):
+        # Ctrl-Z stops the parent shell at once, and the interactive shell may take the
+        # terminal back before the program has stopped itself: a race, so tried again and
+        # again (a fault that one try in three meets escapes twenty tries once in 3000).
+        self.term.type("stty -g > modes.before")
+        self.term.keys("Enter")
+        for attempt in range(20):
+            if os.path.exists(os.path.join(self.workdir, "status")):
+                os.remove(os.path.join(self.workdir, "status"))
+            # The parent outlives the Ctrl-C that ends the program, to note its status.
+            self.term.type("clear; sh -c 'trap : INT; %s; echo $? > status'" % PERIODOS)
+            self.term.keys("Enter")
+            self.term.wait_for(lambda rows: rows == TITLE, "title screen, try %d" % attempt)
+            self.term.keys("C-z")
+            self.term.wait_for(lambda rows: any("Stopped" in row for row in rows),
+                               "job stopped, try %d" % attempt)
+            self.term.type("fg")
+            self.term.keys("Enter")
+            self.term.wait_for(lambda rows: rows == TITLE, "the screen redrawn, try %d" % attempt)
+            self.term.keys("C-c", "Enter")  # Ctrl-C at a question ends the run after Enter
+            self.assertEqual(int(self.read("status")), 130, "try %d" % attempt)
+        self.term.type("stty -g > modes.after")
+        self.term.keys("Enter")
+        self.assertEqual(self.read("modes.after"), self.read("modes.before"))
+
+
 class Hostile(unittest.TestCase):
     """Piped runs in harsh surroundings: limits, odd files, and a screen that cannot be written."""
 
@@ -482,16 +538,38 @@ class Hostile(unittest.TestCase):
             return f.read()
 
     def test_out_of_memory_is_reported(self):
-        # The least memory that the program starts in moves as the program grows: the limit is
-        # raised from below until the screens show, and just above that the work for 9967 finds
-        # no memory.
-        for limit in range(5000, 12000, 16):
+        # The least memory in which a run for 3 completes, found by halving: the work for 9967
+        # needs more, whatever the size of the program and its libraries.
+        keys_3 = "\n\n3\n" + "\n" * 9
+        enough, too_little = 65536, 1024
+        while enough - too_little > 4:
+            limit = (enough + too_little) // 2
             # The C locale maps no locale files, whatever locale the tests run under.
-            done = self.run_shell("ulimit -v %d; exec $P" % limit, "\n\n9967\n", LC_ALL="C")
-            if done.stdout:
-                break
+            done = self.run_shell("ulimit -v %d; exec $P" % limit, keys_3, LC_ALL="C")
+            for name in os.listdir(self.workdir):
+                os.remove(os.path.join(self.workdir, name))
+            if done.returncode == 0:
+                enough = limit
+            else:
+                too_little = limit
+        done = self.run_shell("ulimit -v %d; exec $P" % enough, "\n\n9967\n", LC_ALL="C")
         self.assertEqual(done.returncode, 1, done.stderr)
         self.assertTrue(done.stdout.decode().endswith("Error 7  at pgm-ctr: 401\n"))
+
+    def test_a_run_away_escape_sequence_stays_small(self):
+        # 64 MiB of parameters that never end, at the entry, read from a file so that no pause
+        # between two bytes ends the sequence first; the memory limit is half of that.
+        keys = os.path.join(self.workdir, "keys")
+        with open(keys, "wb") as f:
+            f.write(b"\n\n\x1b[")
+            f.write(b"1" * (64 << 20))
+            f.write(b"D3\n" + b"\n" * 9)
+        done = self.run_shell("ulimit -v 32768; exec /usr/bin/time -f %M $P < keys", "",
+                              timeout=120)
+        self.assertEqual(done.returncode, 0, done.stdout.decode()[-200:])
+        self.assertIn(PROMPT + "3\n", done.stdout.decode())
+        peak_kib = int(done.stderr.decode().split()[-1])
+        self.assertLess(peak_kib, 16 << 10)  # a few MiB, as without the sequence
 
     def test_file_size_limit_is_a_full_disk(self):
         done = self.run_shell("ulimit -f 79; exec $P", "\n\n941\n")
@@ -526,9 +604,19 @@ class Hostile(unittest.TestCase):
                 self.assertEqual(program.wait(timeout=10), status)
                 program.stdin.close()
 
+    def test_keys_that_cannot_be_read_say_why(self):
+        for command, reason in [("exec $P < /", "Is a directory"),
+                                ("exec $P 0> /dev/null", "Bad file descriptor"),
+                                ("exec $P 0>&1", "Bad file descriptor")]:
+            with self.subTest(command=command):
+                done = self.run_shell(command, "", timeout=10)
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(done.stderr.decode(),
+                                 "periodos: cannot read the keys: %s\n" % reason)
+
     def test_a_screen_that_cannot_be_written_says_so(self):
-        # The transcript of 941 outgrows what a pipe holds, so the program is still writing it
-        # when the reader goes away; that of 7 may be in the pipe already.
+        # The transcript of 941 is far more than a pipe holds, so its reader is gone before the
+        # end however slowly it goes.
         keys_941 = "\n\n941\n" + "\n" * 9
         for command, keys, reason in [
                 ("exec $P >&-", self.KEYS_7, "Bad file descriptor"),
@@ -585,6 +673,37 @@ class CommandLine(unittest.TestCase):
                                  (1, "periodos: %s\n" % message, b""))
                 self.assertEqual(self.files(), ["plain"])
 
+    def test_standard_output_that_cannot_be_written_is_an_error(self):
+        full = "No space left on device"
+        closed = "Bad file descriptor"
+        for command, message in [
+                ("exec $P --help > /dev/full", "cannot write to standard output: " + full),
+                ("exec $P -V > /dev/full", "cannot write to standard output: " + full),
+                ("exec $P --help >&-", "cannot write to standard output: " + closed),
+                ("exec $P -s 7 >&-", "cannot write the summary: " + closed),
+                ("exec $P -s 7 > /dev/full", "cannot write the summary: " + full)]:
+            with self.subTest(command=command):
+                done = subprocess.run(["bash", "-c", command], cwd=self.workdir,
+                                      env=dict(os.environ, P=PERIODOS), capture_output=True,
+                                      timeout=60)
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(done.stderr.decode(), "periodos: %s\n" % message)
+                self.assertEqual(self.files(), [])
+
+    def test_a_pipeline_that_closes_early_ends_quietly(self):
+        denominators = " ".join(str(b) for b in range(3, 400))
+        for command, status in [
+                ("$P -s %s | head -1 > /dev/null; exit ${PIPESTATUS[0]}" % denominators, 141),
+                ("$P -e 1/9967 | head -1 > /dev/null; exit ${PIPESTATUS[0]}", 141),
+                # Started with the signal ignored, it ends by the signal's status all the same.
+                ("trap '' PIPE; $P -s %s | head -1 > /dev/null; exit ${PIPESTATUS[0]}"
+                 % denominators, 141)]:
+            with self.subTest(command=command[:40]):
+                done = subprocess.run(["bash", "-c", command], cwd=self.workdir,
+                                      env=dict(os.environ, P=PERIODOS), capture_output=True,
+                                      timeout=60)
+                self.assertEqual((done.returncode, done.stderr), (status, b""))
+
     def test_batch_writes_the_interactive_files_and_says_so_plainly(self):
         os.mkdir(os.path.join(self.workdir, "lesson"))
         done = self.periodos("7", "-C", "lesson", "13")
@@ -617,6 +736,29 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(done.stderr.decode(),
                          "periodos: 0013_04.txt: Is a directory (Error 75 at pgm-ctr: 101)\n")
 
+    def test_a_batch_run_looks_at_a_file_without_writing_or_opening_it(self):
+        # Finished results made read-only are results present, and the run goes on.
+        read_only = os.path.join(self.workdir, "0007_02.txt")
+        with open(read_only, "w") as f:
+            f.write("x")
+        os.chmod(read_only, 0o444)
+        # A pipe with a reader waiting at it gets base 2 of 13, and nothing before it.
+        os.mkfifo(os.path.join(self.workdir, "0013_02.txt"))
+        received = []
+        reader = threading.Thread(target=lambda: received.append(
+            open(os.path.join(self.workdir, "0013_02.txt"), "rb").read()))
+        reader.start()
+        done = self.periodos("7", "13")
+        reader.join(timeout=10)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stderr.decode().split("\n")[0], "periodos: 0007_02.txt: results are "
+                         "already present; nothing written for 7")
+        self.assertEqual(self.files(), ["0007_02.txt"] + ["0013_%02d.txt" % b for b in range(2, 11)])
+        os.mkdir(os.path.join(self.workdir, "quiet"))
+        self.periodos("-C", "quiet", "13")
+        with open(os.path.join(self.workdir, "quiet", "0013_02.txt"), "rb") as f:
+            self.assertEqual(received, [f.read()])
+
     def test_ctrl_c_ends_a_batch_run(self):
         program = subprocess.Popen([PERIODOS, "9967"], cwd=self.workdir,
                                    stderr=subprocess.PIPE)
@@ -624,6 +766,95 @@ class CommandLine(unittest.TestCase):
         program.send_signal(signal.SIGINT)
         self.assertEqual(program.wait(timeout=10), -signal.SIGINT)
         self.assertIn(b"periodos: stopped in 9967_", program.stderr.read())
+
+    def test_a_stalled_standard_error_gives_way(self):
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(sig=sig):
+                reader, writer = os.pipe()  # nobody reads it, and it is full
+                os.set_blocking(writer, False)
+                try:
+                    while True:
+                        os.write(writer, b"x" * 4096)
+                except BlockingIOError:
+                    pass
+                os.set_blocking(writer, True)
+                program = subprocess.Popen([PERIODOS] + [str(b) for b in range(3, 2001)],
+                                           cwd=self.workdir, stderr=writer)
+                os.close(writer)
+                time.sleep(0.5)  # denominator 3 is written, and its line waits
+                program.send_signal(sig)
+                self.assertEqual(program.wait(timeout=10), -sig)
+                os.close(reader)
+                for name in os.listdir(self.workdir):
+                    os.remove(os.path.join(self.workdir, name))
+
+    def start_batch_and_wait_for(self, denominator, name):
+        """A batch run in the work folder, once it has begun to write `name`."""
+        program = subprocess.Popen([PERIODOS, str(denominator)], cwd=self.workdir,
+                                   stderr=subprocess.PIPE)
+        path = os.path.join(self.workdir, name)
+        deadline = time.monotonic() + DEADLINE
+        while not (os.path.exists(path) and os.path.getsize(path) > 0):
+            self.assertLess(time.monotonic(), deadline, "the first run wrote nothing")
+            time.sleep(0.001)
+        return program
+
+    def assert_whole_files(self, denominator):
+        for base in range(2, 11):
+            with open(os.path.join(self.workdir, "%04d_%02d.txt" % (denominator, base)),
+                      "rb") as f:
+                made = f.read()
+            self.assertNotIn(b"\0", made)
+            self.assertTrue(made.startswith(b"BaSH ARiUMHSHS: %d \r\n" % base))
+            self.assertIn(b"KLaSMA = %4d/%4d\r\n" % (denominator - 1, denominator), made)
+            self.assertTrue(made.endswith(b"\r\n"))
+
+    def test_a_second_run_of_one_denominator_finds_it_being_written(self):
+        first = self.start_batch_and_wait_for(9967, "9967_02.txt")
+        second = self.periodos("9967")
+        self.assertEqual(second.returncode, 1)
+        self.assertEqual(second.stderr.decode(), "periodos: 9967_02.txt: being written by "
+                         "another run; nothing written for 9967\n")
+        interactive = self.periodos(keys="\n\n9967\n\n")  # its Restart, then the keys end
+        self.assertIn(b"Ta apotelEsmata aytA Exoyn breueI kai brIskontai", interactive.stdout)
+        self.assertEqual(first.wait(timeout=120), 0)
+        self.assertIn(b"periodos: 9967: 9967_02.txt", first.stderr.read())
+        self.assert_whole_files(9967)
+
+    def test_runs_of_different_denominators_side_by_side_both_complete(self):
+        first = self.start_batch_and_wait_for(2003, "2003_02.txt")
+        second = self.periodos("2011")
+        self.assertEqual((second.returncode, first.wait(timeout=120)), (0, 0))
+        for denominator in (2003, 2011):
+            self.assert_whole_files(denominator)
+        self.assertEqual(len(self.files()), 18)
+
+    def test_two_result_names_of_one_file_are_never_written_twice(self):
+        two = os.path.join(self.workdir, "0005_02.txt")
+        three = os.path.join(self.workdir, "0005_03.txt")
+        for link in ("symbolic", "hard"):
+            with self.subTest(link=link):
+                if link == "symbolic":
+                    os.symlink("0005_03.txt", two)  # to a file that is still missing
+                else:
+                    open(two, "w").close()
+                    os.link(two, three)
+                done = self.periodos("5")
+                self.assertEqual(done.returncode, 1)
+                self.assertEqual(done.stderr.decode(), "periodos: 0005_03.txt: the same file as "
+                                 "0005_02.txt, which this run has written (Error 51 at pgm-ctr: "
+                                 "108)\n")
+                with open(three, "rb") as f:
+                    self.assertTrue(f.read().startswith(b"BaSH ARiUMHSHS: 2 \r\n"))
+                for name in self.files():
+                    os.remove(os.path.join(self.workdir, name))
+        # The interactive run finds base 2's results under the name of base 3.
+        os.symlink("0005_02.txt", three)
+        done = self.periodos(keys="\n\n5\n\n\n")
+        self.assertIn(b"sto arxeIo me Onoma 0005_02.txt", done.stdout)
+        self.assertIn(b"Ta apotelEsmata aytA Exoyn breueI kai brIskontai", done.stdout)
+        with open(two, "rb") as f:
+            self.assertTrue(f.read().startswith(b"BaSH ARiUMHSHS: 2 \r\n"))
 
     def test_summary(self):
         done = self.periodos("--summary", "7", "13")

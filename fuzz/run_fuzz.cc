@@ -1,6 +1,9 @@
-// A whole run on the fakes with disk failures and Ctrl-C at random points: it always ends, with
-// every file closed and every file a clean prefix of a quiet run's file. Beside it, the
-// program's engine against the literal long division for any denominator and base.
+// A whole run on the fakes with disk failures, Ctrl-C, files that another run holds and names
+// linked to other result files at random points: it always ends, with every file closed,
+// nothing truncated, and every file a clean prefix of a quiet run's file. Writes that signals
+// or pipes cut short change nothing: without the other faults the files are the quiet ones.
+// Beside it, the program's engine against the literal long division for any denominator and
+// base.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cerrno>
@@ -34,21 +37,52 @@ const std::map<std::string, std::string>& QuietFiles(int denominator) {
   return quiet[denominator] = machine->disk.files;
 }
 
+std::string NameOf(int denominator, int base) {
+  char name[16];
+  snprintf(name, sizeof name, "%04d_%02d.txt", denominator, base);
+  return name;
+}
+
 void CheckRunWithFaults(FuzzedDataProvider& in) {
   int denominator = in.ConsumeIntegralInRange(3, 40);
   auto machine = std::make_unique<FakeMachine>(KeysFor(denominator));
-  if (in.ConsumeBool()) machine->disk.fail_after_writes = in.ConsumeIntegralInRange(0, 3000);
-  if (in.ConsumeBool()) machine->interrupts.break_after_looks = in.ConsumeIntegralInRange(0, 400);
+  FakeDisk& disk = machine->disk;
+  bool faults = false;  // anything that keeps the run from writing every file
   if (in.ConsumeBool()) {
-    char name[16];
-    snprintf(name, sizeof name, "%04d_%02d.txt", denominator, in.ConsumeIntegralInRange(2, 10));
-    machine->disk.open_errors[name] = in.PickValueInArray({ENOSPC, EACCES, EISDIR, EMFILE, EIO});
+    disk.fail_after_writes = in.ConsumeIntegralInRange(0, 3000);
+    faults = true;
   }
+  if (in.ConsumeBool()) {
+    machine->interrupts.break_after_looks = in.ConsumeIntegralInRange(0, 400);
+    faults = true;
+  }
+  if (in.ConsumeBool()) {
+    disk.open_errors[NameOf(denominator, in.ConsumeIntegralInRange(2, 10))] =
+        in.PickValueInArray({ENOSPC, EACCES, EISDIR, EMFILE, EIO});
+    faults = true;
+  }
+  if (in.ConsumeBool()) {  // a file that another run holds, just created
+    std::string held = NameOf(denominator, in.ConsumeIntegralInRange(2, 10));
+    disk.files[held] = "";
+    disk.held_elsewhere.insert(held);
+    faults = true;
+  }
+  if (in.ConsumeBool()) {  // a later base's name for an earlier base's file
+    int first = in.ConsumeIntegralInRange(2, 9);
+    disk.links[NameOf(denominator, in.ConsumeIntegralInRange(first + 1, 10))] =
+        NameOf(denominator, first);
+    faults = true;
+  }
+  // Signals and pipes that cut writes short do no harm at all.
+  if (in.ConsumeBool()) disk.interrupt_every = in.ConsumeIntegralInRange(2, 5);
+  if (in.ConsumeBool()) disk.most_taken = in.ConsumeIntegralInRange(1, 64);
   auto expander = std::make_unique<Expander>();
-  RunInteractive({machine->console, machine->files, machine->interrupts}, *expander);
-  if (machine->disk.OpenHandles() != 0) std::abort();
+  Ending ending =
+      RunInteractive({machine->console, machine->files, machine->interrupts}, *expander);
+  if (disk.OpenHandles() != 0 || disk.truncations != 0) std::abort();
   const auto& quiet = QuietFiles(denominator);
-  for (const auto& [name, bytes] : machine->disk.files) {
+  if (!faults && (ending.status != Ending::kDone || disk.files != quiet)) std::abort();
+  for (const auto& [name, bytes] : disk.files) {
     auto same = quiet.find(name);
     if (same == quiet.end() || same->second.compare(0, bytes.size(), bytes) != 0) std::abort();
   }

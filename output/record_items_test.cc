@@ -12,7 +12,8 @@ namespace {
 TEST(RecordItemsTest, AgreesWithTheWritesOfTheRecords) {
   for (int base : {7, 10}) {
     FakeMachine machine;
-    ResultFile file = BeginResultFile(machine.files, "r.txt", base);
+    WrittenFiles written;
+    ResultFile file = BeginResultFile(machine.files, written, "r.txt", base, {});
     WriteFractionStart(file, 1, 7);
     WriteFractionDigits(file, false, 6, "142857");
     WriteFractionStart(file, 1000, 1001);

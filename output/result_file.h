@@ -2,9 +2,11 @@
 // that writes the rest item by item.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "output/written_files.h"
 #include "system/files.h"
 
 namespace periodos {
@@ -17,21 +19,40 @@ inline constexpr int kLastBase = 10;
 std::string MakeResultFileName(int denominator, int base);
 
 // The open ResultFile of the current base. Each operation is one write call, and a failure is
-// reported at the operation's own pgm-ctr site.
+// reported at the operation's own pgm-ctr site. No other run writes the file while it is open.
 class ResultFile {
  public:
-  explicit ResultFile(OpenFile file) : file_(std::move(file)) {}
+  // `file` is open for output; `lock`, when given, is the open file that holds its lock.
+  explicit ResultFile(OpenFile file, std::optional<OpenFile> lock = std::nullopt)
+      : lock_(std::move(lock)), file_(std::move(file)) {}
   void WriteText(std::string_view text) { file_.Write(text, kSiteWriteText); }
   void WriteNumber(long long value);
   void WriteLineEnd() { file_.Write("\r\n", kSiteWriteLineEnd); }
-  // The CloseAll of the base: the file is cut where the writing ended, then closed.
-  void Close() { file_.Close(kSiteCloseAll); }
+  // The CloseAll of the base: the file is cut where the writing ended and closed, and then its
+  // lock is given up.
+  void Close();
 
  private:
+  std::optional<OpenFile> lock_;  // declared first, so that a run that ends early closes it last
   OpenFile file_;
 };
 
-// Creates or truncates the result file and writes its base line; the file stays open.
-ResultFile BeginResultFile(Files& files, const std::string& name, int base);
+// Creates the result file and writes its base line; the file stays open. `lock` is the open file
+// of that name that the results-present test left behind: it found the file empty, and holds
+// its lock since, so there is nothing to truncate. Without one (a pipe or a device, which no
+// run can empty) the file is opened as it is. See WrittenFiles for a name that is another
+// name of a file written already.
+ResultFile BeginResultFile(Files& files, WrittenFiles& written, const std::string& name, int base,
+                           std::optional<OpenFile> lock);
+
+// What a look for results found when the file was opened for writing: nothing, data, or the
+// lock of another run, which is writing the file.
+enum class Presence { kAbsent, kPresent, kBusy };
+
+// The batch run's BeginResultFile, which makes the results-present test itself under the file's
+// own lock: a file that another run holds or that holds data is closed as it was, and
+// `*presence` tells which.
+std::optional<ResultFile> BeginUnlessPresent(Files& files, WrittenFiles& written,
+                                             const std::string& name, int base, Presence* presence);
 
 }  // namespace periodos

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <functional>
+#include <optional>
 
 #include "console/fakes.h"
 
@@ -29,8 +30,9 @@ TEST(ResultFileTest, BaseLine) {
   } cases[] = {{7, "BaSH ARiUMHSHS: 7 \r\n"}, {10, "BaSH ARiUMHSHS: 10 \r\n"}};
   for (const Case& c : cases) {
     FakeMachine machine;
+    WrittenFiles written;
     machine.disk.files["f.txt"] = "old results";
-    ResultFile file = BeginResultFile(machine.files, "f.txt", c.base);
+    ResultFile file = BeginResultFile(machine.files, written, "f.txt", c.base, {});
     EXPECT_EQ(machine.disk.OpenHandles(), 1);
     file.Close();
     EXPECT_EQ(machine.disk.OpenHandles(), 0);
@@ -50,7 +52,8 @@ TEST(ResultFileTest, EachOperationFailsAtItsOwnSite) {
   };
   for (const Case& c : cases) {
     FakeMachine machine;
-    ResultFile file = BeginResultFile(machine.files, "f.txt", 7);
+    WrittenFiles written;
+    ResultFile file = BeginResultFile(machine.files, written, "f.txt", 7, {});
     machine.disk.fail_after_writes = machine.disk.writes;
     try {
       c.operation(file);
@@ -61,12 +64,60 @@ TEST(ResultFileTest, EachOperationFailsAtItsOwnSite) {
     }
   }
   FakeMachine machine;
+  WrittenFiles written;
   machine.disk.open_errors["f.txt"] = EACCES;
   try {
-    BeginResultFile(machine.files, "f.txt", 7);
+    BeginResultFile(machine.files, written, "f.txt", 7, {});
     ADD_FAILURE() << "a refused file was opened";
   } catch (const FatalError& error) {
     EXPECT_EQ(error.site, kSiteOpenOutput);
+  }
+}
+
+TEST(ResultFileTest, TheLockIsGivenUpOnlyOnceTheFileIsClosed) {
+  FakeMachine machine;
+  WrittenFiles written;
+  std::optional<OpenFile> lock = machine.files.OpenReadWrite("f.txt", kSiteOpenReadWrite);
+  ASSERT_TRUE(lock->TryLock());
+  ResultFile file = BeginResultFile(machine.files, written, "f.txt", 7, std::move(lock));
+  EXPECT_EQ(machine.disk.OpenHandles(), 2);
+  OpenFile other = machine.files.OpenOutput("f.txt", kSiteOpenOutput);
+  EXPECT_FALSE(other.TryLock());
+  file.Close();
+  EXPECT_EQ(machine.disk.OpenHandles(), 1);
+  EXPECT_TRUE(other.TryLock());
+}
+
+TEST(ResultFileTest, TheBatchRunTestsUnderTheFilesOwnLockAndLeavesOthersFilesAsTheyAre) {
+  struct Case {
+    const char* what;
+    Presence presence;
+    const char* after;
+  } cases[] = {
+      {"missing", Presence::kAbsent, "BaSH ARiUMHSHS: 7 \r\n"},
+      {"held by another run", Presence::kBusy, ""},
+      {"filled since the look", Presence::kPresent, "KLaSMA"},
+      {"a pipe", Presence::kAbsent, "BaSH ARiUMHSHS: 7 \r\n"},
+  };
+  for (const Case& c : cases) {
+    FakeMachine machine;
+    WrittenFiles written;
+    std::string what = c.what;
+    if (what == "held by another run") {
+      machine.disk.files["f.txt"] = "";
+      machine.disk.held_elsewhere = {"f.txt"};
+    }
+    if (what == "filled since the look") machine.disk.files["f.txt"] = "KLaSMA";
+    if (what == "a pipe") machine.disk.pipes = {"f.txt"};
+    Presence presence;
+    std::optional<ResultFile> file =
+        BeginUnlessPresent(machine.files, written, "f.txt", 7, &presence);
+    EXPECT_EQ(presence, c.presence) << c.what;
+    EXPECT_EQ(file.has_value(), c.presence == Presence::kAbsent) << c.what;
+    if (file) file->Close();
+    EXPECT_EQ(machine.disk.files["f.txt"], c.after) << c.what;
+    EXPECT_EQ(machine.disk.truncations, 0) << c.what;
+    EXPECT_EQ(machine.disk.OpenHandles(), 0) << c.what;
   }
 }
 

@@ -2,16 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "console/fakes.h"
+#include "output/result_file.h"
 
 namespace periodos {
 namespace {
 
 TEST(ResultsPresentTest, MissingFileIsAbsentAndLeftBehindEmpty) {
   FakeMachine machine;
-  EXPECT_FALSE(ResultsPresent(machine.files, "0007_02.txt"));
+  std::optional<OpenFile> lock;
+  EXPECT_FALSE(ResultsPresent(machine.files, "0007_02.txt", &lock));
   ASSERT_TRUE(machine.disk.files.count("0007_02.txt"));
   EXPECT_EQ(machine.disk.files["0007_02.txt"], "");
+  EXPECT_TRUE(lock.has_value());  // held for the result file
+  lock.reset();
   EXPECT_EQ(machine.disk.OpenHandles(), 0);
 }
 
@@ -19,10 +25,110 @@ TEST(ResultsPresentTest, AnyByteMeansPresentAndNothingChanges) {
   FakeMachine machine;
   machine.disk.files["0007_02.txt"] = "x";
   machine.disk.files["0007_03.txt"] = "";
-  EXPECT_TRUE(ResultsPresent(machine.files, "0007_02.txt"));
-  EXPECT_FALSE(ResultsPresent(machine.files, "0007_03.txt"));
+  std::optional<OpenFile> lock;
+  EXPECT_TRUE(ResultsPresent(machine.files, "0007_02.txt", &lock));
+  EXPECT_FALSE(lock.has_value());
+  EXPECT_FALSE(ResultsPresent(machine.files, "0007_03.txt", &lock));
+  EXPECT_TRUE(lock.has_value());
+  lock.reset();
   EXPECT_EQ(machine.disk.files["0007_02.txt"], "x");
   EXPECT_EQ(machine.disk.OpenHandles(), 0);
+}
+
+TEST(ResultsPresentTest, AFileThatAnotherRunHoldsIsPresentAndKeepsWhatItHolds) {
+  FakeMachine machine;
+  machine.disk.files["0007_02.txt"] = "";  // the other run has just created it
+  machine.disk.held_elsewhere = {"0007_02.txt"};
+  machine.disk.links["0013_02.txt"] = "0007_02.txt";  // and under another name
+  for (const char* name : {"0007_02.txt", "0013_02.txt"}) {
+    std::optional<OpenFile> lock;
+    EXPECT_TRUE(ResultsPresent(machine.files, name, &lock)) << name;
+    EXPECT_FALSE(lock.has_value()) << name;
+  }
+  EXPECT_EQ(machine.disk.files["0007_02.txt"], "");
+  EXPECT_EQ(machine.disk.OpenHandles(), 0);
+}
+
+TEST(ResultsPresentTest, TheLockHoldsFromTheTestUntilTheResultFileIsClosed) {
+  FakeMachine machine;
+  WrittenFiles written;
+  std::optional<OpenFile> lock;
+  ASSERT_FALSE(ResultsPresent(machine.files, "0007_02.txt", &lock));
+  // A second run that tests the file meanwhile finds it held, before and during the writing.
+  std::optional<OpenFile> other;
+  EXPECT_TRUE(ResultsPresent(machine.files, "0007_02.txt", &other));
+  ResultFile file = BeginResultFile(machine.files, written, "0007_02.txt", 2, std::move(lock));
+  EXPECT_TRUE(ResultsPresent(machine.files, "0007_02.txt", &other));
+  file.Close();
+  EXPECT_EQ(machine.disk.OpenHandles(), 0);
+  // Once it is closed, the second run finds the results.
+  EXPECT_TRUE(ResultsPresent(machine.files, "0007_02.txt", &other));
+  EXPECT_FALSE(other.has_value());
+  EXPECT_EQ(machine.disk.files["0007_02.txt"], "BaSH ARiUMHSHS: 2 \r\n");
+  EXPECT_EQ(machine.disk.truncations, 0);  // the file was found empty: nothing to truncate
+}
+
+TEST(ResultsPresentTest, APipeNeedsNoLockAndIsClosedAtOnce) {
+  FakeMachine machine;
+  machine.disk.pipes = {"0007_02.txt"};
+  std::optional<OpenFile> lock;
+  EXPECT_FALSE(ResultsPresent(machine.files, "0007_02.txt", &lock));
+  EXPECT_FALSE(lock.has_value());
+  EXPECT_EQ(machine.disk.OpenHandles(), 0);
+}
+
+TEST(ResultsPresentTest, TheBatchRunsLookCreatesNothingAndOpensNoPipe) {
+  struct Case {
+    const char* what;
+    Presence presence;
+    bool opened;
+  } cases[] = {
+      {"missing", Presence::kAbsent, false},      {"empty", Presence::kAbsent, true},
+      {"holding data", Presence::kPresent, true}, {"held by another run", Presence::kBusy, true},
+      {"a pipe", Presence::kAbsent, false},       {"a link to data", Presence::kPresent, true}};
+  for (const Case& c : cases) {
+    FakeMachine machine;
+    std::string what = c.what;
+    if (what == "empty") machine.disk.files["0007_02.txt"] = "";
+    if (what == "holding data") machine.disk.files["0007_02.txt"] = "x";
+    if (what == "held by another run") {
+      machine.disk.files["0007_02.txt"] = "x";
+      machine.disk.held_elsewhere = {"0007_02.txt"};
+    }
+    if (what == "a pipe") machine.disk.pipes = {"0007_02.txt"};
+    if (what == "a link to data") {
+      machine.disk.files["elsewhere.txt"] = "x";
+      machine.disk.links["0007_02.txt"] = "elsewhere.txt";
+    }
+    auto before = machine.disk.files;
+    EXPECT_EQ(LookForResults(machine.files, "0007_02.txt"), c.presence) << c.what;
+    EXPECT_EQ(machine.disk.files, before) << c.what;
+    EXPECT_EQ(machine.disk.opened.size(), c.opened ? 1u : 0u) << c.what;
+    EXPECT_EQ(machine.disk.OpenHandles(), 0) << c.what;
+  }
+  FakeMachine machine;
+  machine.disk.folders = {"0007_02.txt"};
+  try {
+    LookForResults(machine.files, "0007_02.txt");
+    ADD_FAILURE() << "a folder was looked past";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.code, kAccessRefused);
+    EXPECT_EQ(error.site, kSiteOpenReadWrite);
+    EXPECT_EQ(error.system_error, EISDIR);
+  }
+}
+
+TEST(ResultsPresentTest, LooksShareTheFileButKeepARunThatWouldWriteItOff) {
+  FakeMachine machine;
+  machine.disk.files["0007_02.txt"] = "";
+  std::optional<OpenFile> look = machine.files.OpenToLook("0007_02.txt", kSiteOpenReadWrite);
+  ASSERT_TRUE(look->TryLockShared());
+  EXPECT_EQ(LookForResults(machine.files, "0007_02.txt"), Presence::kAbsent);
+  OpenFile writer = machine.files.OpenOutput("0007_02.txt", kSiteOpenOutput);
+  EXPECT_FALSE(writer.TryLock());
+  look.reset();
+  EXPECT_TRUE(writer.TryLock());
+  EXPECT_EQ(LookForResults(machine.files, "0007_02.txt"), Presence::kBusy);
 }
 
 TEST(ResultsPresentTest, ReportShowsTheMessageAndWaits) {

@@ -72,42 +72,98 @@ void FakeClock::SleepUntil(int64_t ns) {
   now_ = ns;
 }
 
-int FakeDisk::Open(const std::string& name, int* handle) {
+std::string FakeDisk::FileOf(std::string name) const {
+  for (auto link = links.find(name); link != links.end(); link = links.find(name)) {
+    name = link->second;
+  }
+  return name;
+}
+
+FileStatus FakeDisk::StatusOfFile(const std::string& file) {
+  auto inode = inodes_.emplace(file, inodes_.size() + 1).first->second;
+  bool pipe = pipes.count(file) != 0;
+  bool folder = folders.count(file) != 0;
+  return {.regular = !pipe && !folder,
+          .folder = folder,
+          .length = pipe || folder ? 0 : static_cast<int64_t>(files[file].size()),
+          .device = 1,
+          .inode = inode};
+}
+
+int FakeDisk::Open(const std::string& name, int* handle, bool create) {
   if (auto it = open_errors.find(name); it != open_errors.end()) return it->second;
+  std::string file = FileOf(name);
+  if (folders.count(file)) return EISDIR;
+  if (!create && !files.count(file) && !pipes.count(file)) return ENOENT;
+  opened.push_back(name);
+  if (auto later = held_once_opened.find(name); later != held_once_opened.end()) {
+    held_elsewhere.insert(FileOf(later->second));
+  }
   *handle = next_handle_++;
-  handles_[*handle] = {name, 0};
+  handles_[*handle] = {file, 0};
+  files[file];  // a missing file is created empty
   most_open = std::max(most_open, static_cast<int>(handles_.size()));
+  std::set<std::string> open_files;
+  for (const auto& [number, open] : handles_) open_files.insert(open.file);
+  most_files_open = std::max(most_files_open, static_cast<int>(open_files.size()));
   ++open_count;
   return 0;
 }
 
 int FakeDisk::OpenReadWrite(const std::string& name, int* handle) {
-  int error = Open(name, handle);
-  if (!error) files[name];  // a missing file is created empty
-  return error;
-}
-
-int FakeDisk::Length(int handle, int64_t* length) {
-  *length = static_cast<int64_t>(files[handles_.at(handle).name].size());
-  return 0;
+  return Open(name, handle);
 }
 
 int FakeDisk::OpenOutput(const std::string& name, int* handle) {
-  int error = Open(name, handle);
-  if (!error) files[name].clear();
-  return error;
+  return Open(name, handle);
+}
+
+int FakeDisk::OpenToLook(const std::string& name, int* handle) {
+  return Open(name, handle, false);
+}
+
+int FakeDisk::StatusOf(const std::string& name, FileStatus* status) {
+  std::string file = FileOf(name);
+  if (!files.count(file) && !pipes.count(file) && !folders.count(file)) return ENOENT;
+  *status = StatusOfFile(file);
+  return 0;
+}
+
+int FakeDisk::Status(int handle, FileStatus* status) {
+  *status = StatusOfFile(handles_.at(handle).file);
+  return 0;
+}
+
+int FakeDisk::Lock(int handle) {
+  const std::string& file = handles_.at(handle).file;
+  if (held_elsewhere.count(file)) return EWOULDBLOCK;
+  for (auto [sharer, end] = sharers_.equal_range(file); sharer != end; ++sharer) {
+    if (sharer->second != handle) return EWOULDBLOCK;
+  }
+  auto [holder, taken] = lock_holders_.emplace(file, handle);
+  return taken || holder->second == handle ? 0 : EWOULDBLOCK;
+}
+
+int FakeDisk::LockShared(int handle) {
+  const std::string& file = handles_.at(handle).file;
+  auto holder = lock_holders_.find(file);
+  if (held_elsewhere.count(file) || (holder != lock_holders_.end() && holder->second != handle)) {
+    return EWOULDBLOCK;
+  }
+  sharers_.emplace(file, handle);
+  return 0;
 }
 
 int FakeDisk::Write(int handle, std::string_view bytes, size_t* written) {
-  if (fail_after_writes >= 0 && writes >= fail_after_writes) {
-    *written = 0;
-    return ENOSPC;
-  }
+  *written = 0;
+  if (fail_after_writes >= 0 && writes >= fail_after_writes) return write_error;
+  if (interrupt_every > 0 && ++calls_ % interrupt_every == 0) return EINTR;
+  if (most_taken > 0) bytes = bytes.substr(0, most_taken);
   ++writes;
   write_sizes.push_back(bytes.size());
   Handle& open = handles_.at(handle);
-  std::string& file = files[open.name];
-  file.replace(open.position, bytes.size(), bytes);
+  std::string& file = files[open.file];
+  file.replace(pipes.count(open.file) ? file.size() : open.position, bytes.size(), bytes);
   open.position += bytes.size();
   *written = bytes.size();
   return 0;
@@ -115,11 +171,17 @@ int FakeDisk::Write(int handle, std::string_view bytes, size_t* written) {
 
 int FakeDisk::CutHere(int handle) {
   const Handle& open = handles_.at(handle);
-  files[open.name].resize(open.position);
+  if (pipes.count(open.file)) return 0;
+  if (open.position == 0) ++truncations;
+  files[open.file].resize(open.position);
   return 0;
 }
 
 int FakeDisk::Close(int handle) {
+  const std::string& file = handles_.at(handle).file;
+  auto holder = lock_holders_.find(file);
+  if (holder != lock_holders_.end() && holder->second == handle) lock_holders_.erase(holder);
+  std::erase_if(sharers_, [&](const auto& sharer) { return sharer.second == handle; });
   handles_.erase(handle);
   return 0;
 }

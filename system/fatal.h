@@ -2,6 +2,9 @@
 // "pgm-ctr" number names, and the exception that carries them to the top of the program.
 #pragma once
 
+#include <string>
+#include <utility>
+
 namespace periodos {
 
 // The code of the report: what went wrong.
@@ -27,6 +30,7 @@ enum Site {
   kSiteWriteNumber = 105,    // writing a number to it
   kSiteWriteLineEnd = 106,   // writing a line end to it
   kSiteCloseAll = 107,       // closing it
+  kSiteSameFile = 108,       // a result file that the run has written already, under another name
   // The console's own checks of its arguments.
   kSiteMoveCursor = 201,
   kSiteRepeatChar = 202,
@@ -35,6 +39,8 @@ enum Site {
   kSiteDisplay = 301,
   // Writing the text of a mode without screens to standard output (told in words instead).
   kSiteStandardOutput = 302,
+  // Reading the keys from standard input (told in words instead).
+  kSiteKeyboard = 303,
   // Getting memory for the work.
   kSiteMemory = 401,
   // A file written whole in the place of the old one (a lesson page).
@@ -49,11 +55,17 @@ struct FatalError {
   ErrorCode code;
   Site site;
   int system_error = 0;  // the errno behind it, for a report in words
+  std::string reason;    // the words instead, for a failure that no errno names
 };
 
 // Ends the run with the report of `code` at `site`.
 [[noreturn]] inline void Fail(ErrorCode code, Site site, int system_error = 0) {
-  throw FatalError{code, site, system_error};
+  throw FatalError{code, site, system_error, {}};
+}
+
+// Ends the run with the report of `code` at `site`, told in words as `reason`.
+[[noreturn]] inline void FailBecause(ErrorCode code, Site site, std::string reason) {
+  throw FatalError{code, site, 0, std::move(reason)};
 }
 
 // The code that the report shows for the system error number `error_number`.

@@ -1,10 +1,13 @@
 #include "system/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "system/write_all.h"
 
 namespace periodos {
 
@@ -14,6 +17,14 @@ constexpr int kCreateMode = 0666;
 
 int ErrnoOr(int result) {
   return result < 0 ? errno : 0;
+}
+
+FileStatus StatusFrom(const struct stat& info) {
+  return {.regular = S_ISREG(info.st_mode) != 0,
+          .folder = S_ISDIR(info.st_mode) != 0,
+          .length = info.st_size,
+          .device = static_cast<uint64_t>(info.st_dev),
+          .inode = static_cast<uint64_t>(info.st_ino)};
 }
 
 int OpenWith(const std::string& name, int flags, int* handle) {
@@ -29,19 +40,38 @@ int RealDisk::OpenReadWrite(const std::string& name, int* handle) {
   return OpenWith(name, O_RDWR | O_CREAT, handle);
 }
 
-int RealDisk::Length(int handle, int64_t* length) {
+int RealDisk::OpenOutput(const std::string& name, int* handle) {
+  return OpenWith(name, O_WRONLY | O_CREAT, handle);
+}
+
+int RealDisk::OpenToLook(const std::string& name, int* handle) {
+  return OpenWith(name, O_RDONLY | O_NONBLOCK, handle);
+}
+
+int RealDisk::StatusOf(const std::string& name, FileStatus* status) {
   struct stat info;
-  if (fstat(handle, &info) < 0) return errno;
-  *length = info.st_size;
+  if (stat(name.c_str(), &info) < 0) return errno;
+  *status = StatusFrom(info);
   return 0;
 }
 
-int RealDisk::OpenOutput(const std::string& name, int* handle) {
-  return OpenWith(name, O_WRONLY | O_CREAT | O_TRUNC, handle);
+int RealDisk::Status(int handle, FileStatus* status) {
+  struct stat info;
+  if (fstat(handle, &info) < 0) return errno;
+  *status = StatusFrom(info);
+  return 0;
+}
+
+int RealDisk::Lock(int handle) {
+  return ErrnoOr(flock(handle, LOCK_EX | LOCK_NB));
+}
+
+int RealDisk::LockShared(int handle) {
+  return ErrnoOr(flock(handle, LOCK_SH | LOCK_NB));
 }
 
 int RealDisk::Write(int handle, std::string_view bytes, size_t* written) {
-  ssize_t result = write(handle, bytes.data(), bytes.size());
+  ssize_t result = WriteOnce(handle, bytes);
   if (result < 0) {
     *written = 0;
     return errno;
@@ -76,22 +106,40 @@ OpenFile::OpenFile(OpenFile&& other) noexcept
     : disk_(other.disk_),
       interrupts_(other.interrupts_),
       handle_(other.handle_),
-      output_(other.output_) {
+      output_(other.output_),
+      touched_(other.touched_) {
   other.handle_ = -1;
 }
 
-int64_t OpenFile::Length(Site site) {
-  int64_t length = 0;
-  if (int error = disk_.Length(handle_, &length)) Fail(ErrorCodeFor(error), site, error);
-  return length;
+FileStatus OpenFile::Status(Site site) {
+  FileStatus status;
+  if (int error = disk_.Status(handle_, &status)) Fail(ErrorCodeFor(error), site, error);
+  return status;
+}
+
+bool OpenFile::TryLock() {
+  return disk_.Lock(handle_) != EWOULDBLOCK;
+}
+
+bool OpenFile::TryLockShared() {
+  return disk_.LockShared(handle_) != EWOULDBLOCK;
 }
 
 void OpenFile::Write(std::string_view bytes, Site site) {
-  size_t written = 0;
-  int error;
-  while ((error = disk_.Write(handle_, bytes, &written)) == EINTR) CheckInterrupts(interrupts_);
-  if (error) Fail(ErrorCodeFor(error), site, error);
-  if (written < bytes.size()) Fail(kDiskFull, site, ENOSPC);
+  while (!bytes.empty()) {
+    size_t written = 0;
+    int error = disk_.Write(handle_, bytes, &written);
+    bytes.remove_prefix(written);
+    touched_ = touched_ || written > 0;
+    // A signal cut the write short, or the file took a part: the signal is dealt with, and
+    // the rest goes on. A full disk then refuses the rest with its own error.
+    if (error == EINTR || (!error && written > 0)) {
+      if (!bytes.empty()) CheckInterrupts(interrupts_);
+      continue;
+    }
+    if (error) Fail(ErrorCodeFor(error), site, error);
+    Fail(kDiskFull, site, ENOSPC);  // nothing taken, and no reason given
+  }
 }
 
 void OpenFile::Close(Site site) {
@@ -100,7 +148,7 @@ void OpenFile::Close(Site site) {
 
 int OpenFile::CloseEach() {
   if (handle_ < 0) return 0;
-  int error = output_ ? disk_.CutHere(handle_) : 0;
+  int error = output_ && touched_ ? disk_.CutHere(handle_) : 0;
   int closed = disk_.Close(handle_);
   handle_ = -1;
   return error ? error : closed;
@@ -127,6 +175,22 @@ void Files::Replace(const std::string& name, std::string_view bytes) {
     disk_.Remove(part);  // closed by now, whatever stopped it
     throw;
   }
+}
+
+std::optional<OpenFile> Files::OpenToLook(const std::string& name, Site site) {
+  int handle;
+  int error = disk_.OpenToLook(name, &handle);
+  if (error == ENOENT || error == EACCES) return std::nullopt;
+  if (error) Fail(ErrorCodeFor(error), site, error);
+  return OpenFile(disk_, interrupts_, handle, false);
+}
+
+std::optional<FileStatus> Files::StatusOf(const std::string& name, Site site) {
+  FileStatus status;
+  int error = disk_.StatusOf(name, &status);
+  if (error == ENOENT) return std::nullopt;
+  if (error) Fail(ErrorCodeFor(error), site, error);
+  return status;
 }
 
 OpenFile Files::Open(DiskOpen open, const std::string& name, Site site, bool output) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,15 @@
 
 namespace periodos {
 
+// What a name or an open file is: its kind, its length, and which file it is, whatever its name.
+struct FileStatus {
+  bool regular = false;  // a regular file, not a pipe, a device or a folder
+  bool folder = false;
+  int64_t length = 0;
+  uint64_t device = 0;
+  uint64_t inode = 0;
+};
+
 // The file calls the program makes. Each returns 0 or the errno of the failure; EINTR when a
 // signal cut a call short that had done nothing yet.
 class Disk {
@@ -17,12 +27,27 @@ class Disk {
   virtual ~Disk() = default;
   // Opens for reading and writing at the start without truncating; creates a missing file empty.
   virtual int OpenReadWrite(const std::string& name, int* handle) = 0;
-  virtual int Length(int handle, int64_t* length) = 0;
-  // Creates the file or truncates it to length 0, open for writing at the start.
+  // Opens for writing at the start, creating a missing file. Nothing is truncated here: a file
+  // may be cut only once its lock is held, so that no run cuts another run's file.
   virtual int OpenOutput(const std::string& name, int* handle) = 0;
-  // One write call of all the bytes; `written` tells how many the file system took.
+  // Opens an existing file for reading only, creating nothing and waiting for nothing (a pipe
+  // without a writer opens at once); ENOENT when nothing has that name.
+  virtual int OpenToLook(const std::string& name, int* handle) = 0;
+  // What the name is, without opening it (which could block, or wake a pipe's reader); ENOENT
+  // when nothing has that name.
+  virtual int StatusOf(const std::string& name, FileStatus* status) = 0;
+  // What the open file is.
+  virtual int Status(int handle, FileStatus* status) = 0;
+  // Takes the file's exclusive lock without waiting: EWOULDBLOCK when another open file holds
+  // it, in this process or another. The lock goes with the close, and leaves nothing behind.
+  virtual int Lock(int handle) = 0;
+  // Takes a shared lock, as a look does, which other looks may share: EWOULDBLOCK when another
+  // open file holds the exclusive lock.
+  virtual int LockShared(int handle) = 0;
+  // One write call of the bytes; `written` tells how many the file system took, fewer when a
+  // signal cut the call short or the disk filled up.
   virtual int Write(int handle, std::string_view bytes, size_t* written) = 0;
-  // Cuts the file at its current write position.
+  // Cuts a regular file at its current write position; a pipe or a device has nothing to cut.
   virtual int CutHere(int handle) = 0;
   virtual int Close(int handle) = 0;
   // Gives the file `from` the name `to` in one step, in place of the file of that name, if any.
@@ -34,8 +59,12 @@ class Disk {
 class RealDisk : public Disk {
  public:
   int OpenReadWrite(const std::string& name, int* handle) override;
-  int Length(int handle, int64_t* length) override;
   int OpenOutput(const std::string& name, int* handle) override;
+  int OpenToLook(const std::string& name, int* handle) override;
+  int StatusOf(const std::string& name, FileStatus* status) override;
+  int Status(int handle, FileStatus* status) override;
+  int Lock(int handle) override;
+  int LockShared(int handle) override;
   int Write(int handle, std::string_view bytes, size_t* written) override;
   int CutHere(int handle) override;
   int Close(int handle) override;
@@ -52,10 +81,18 @@ class OpenFile {
   OpenFile& operator=(OpenFile&&) = delete;
   ~OpenFile() { CloseEach(); }
 
-  int64_t Length(Site site);
-  // One write call of all the bytes.
+  FileStatus Status(Site site);
+  int64_t Length(Site site) { return Status(site).length; }
+  // Takes the file's exclusive lock: false when another run holds it. A file system without
+  // locks leaves the file as it is, unlocked, as every run before the locks did.
+  bool TryLock();
+  // Takes a shared lock for a look: false when another run holds the file.
+  bool TryLockShared();
+  // All the bytes, in one write call unless a signal or a full disk cuts it short: then the
+  // signal is dealt with and the rest goes on, and only a write that takes nothing fails.
   void Write(std::string_view bytes, Site site);
-  // Cuts an output file that is a regular file at its write position, and closes it.
+  // Closes the file. An output file that this open wrote to is first cut at its write
+  // position; one that it left untouched stays as it was, for it may be another run's.
   void Close(Site site);
 
  private:
@@ -69,6 +106,7 @@ class OpenFile {
   Interrupts& interrupts_;
   int handle_;  // -1 once closed
   bool output_;
+  bool touched_ = false;  // written to by this open: its end is this open's to cut
 };
 
 // Opens files on the disk. An operation that blocks (a named pipe that nobody reads) gives way
@@ -78,8 +116,13 @@ class Files {
   Files(Disk& disk, Interrupts& interrupts) : disk_(disk), interrupts_(interrupts) {}
   // Disk::OpenReadWrite; a failure is reported at `site`.
   OpenFile OpenReadWrite(const std::string& name, Site site);
-  // Disk::OpenOutput; a failure is reported at `site`.
+  // Disk::OpenOutput, which truncates nothing; a failure is reported at `site`.
   OpenFile OpenOutput(const std::string& name, Site site);
+  // Disk::OpenToLook; nothing when no file has that name (any more) or it may not be read, a
+  // failure reported at `site`.
+  std::optional<OpenFile> OpenToLook(const std::string& name, Site site);
+  // Disk::StatusOf; nothing when no file has that name, a failure reported at `site`.
+  std::optional<FileStatus> StatusOf(const std::string& name, Site site);
   // Writes `bytes` as the whole file `name` in place of the old one: under the name with ".part"
   // added, renamed only once it is complete, so that a run that fails or stops meanwhile leaves
   // the old file or none, never half of one, and no ".part" either. Failures are reported at the

@@ -7,12 +7,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "system/fakes.h"
 #include "system/fatal.h"
@@ -63,12 +67,93 @@ TEST_F(FilesTest, WritesBytesExactly) {
   EXPECT_EQ(Contents("a.txt"), "BaSH ARiUMHSHS: 7 \r\n");
 }
 
-TEST_F(FilesTest, OpenOutputTruncates) {
+TEST_F(FilesTest, OpenOutputTruncatesNothingAndTheCloseCutsOnlyWhatThisOpenWrote) {
   std::ofstream(Path("b.txt")) << "old contents";
-  OpenFile file = files_.OpenOutput(Path("b.txt"), kSiteOpenOutput);
-  file.Write("new", kSiteWriteText);
-  file.Close(kSiteCloseAll);
+  OpenFile untouched = files_.OpenOutput(Path("b.txt"), kSiteOpenOutput);
+  untouched.Close(kSiteCloseAll);
+  EXPECT_EQ(Contents("b.txt"), "old contents");  // perhaps another run's: left as it was
+  OpenFile written_over = files_.OpenOutput(Path("b.txt"), kSiteOpenOutput);
+  written_over.Write("new", kSiteWriteText);
+  EXPECT_EQ(Contents("b.txt"), "new contents");
+  written_over.Close(kSiteCloseAll);  // cut where this open's writing ended
   EXPECT_EQ(Contents("b.txt"), "new");
+}
+
+TEST_F(FilesTest, ALockKeepsEveryOtherOpenOfTheFileOffUnderAnyNameAndLeavesNothingBehind) {
+  std::ofstream(Path("0005_02.txt")).flush();
+  fs::create_hard_link(Path("0005_02.txt"), Path("hard.txt"));
+  fs::create_symlink(Path("0005_02.txt"), Path("soft.txt"));
+  std::optional<OpenFile> holder = files_.OpenReadWrite(Path("0005_02.txt"), kSiteOpenReadWrite);
+  ASSERT_TRUE(holder->TryLock());
+  EXPECT_TRUE(holder->TryLock());  // the holder itself may ask again
+  for (const char* name : {"0005_02.txt", "hard.txt", "soft.txt"}) {
+    OpenFile other = files_.OpenOutput(Path(name), kSiteOpenOutput);
+    EXPECT_FALSE(other.TryLock()) << name;
+  }
+  std::ofstream(Path("0007_02.txt")).flush();
+  EXPECT_TRUE(files_.OpenOutput(Path("0007_02.txt"), kSiteOpenOutput).TryLock());  // another file
+  holder.reset();
+  EXPECT_TRUE(files_.OpenOutput(Path("hard.txt"), kSiteOpenOutput).TryLock());
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(dir_)) left.push_back(entry.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"0005_02.txt", "0007_02.txt", "hard.txt", "soft.txt"}));
+}
+
+TEST_F(FilesTest, ALockThatAnotherProcessHoldsKeepsThisOneOff) {
+  std::ofstream(Path("0007_02.txt")).flush();
+  int locked[2], done[2];  // the child tells that it holds the lock; the test, that it is done
+  ASSERT_EQ(pipe(locked), 0);
+  ASSERT_EQ(pipe(done), 0);
+  bool kept_off = false;
+  int code = ExitCodeInChild(
+      [&] {
+        close(locked[0]);
+        close(done[1]);
+        OpenFile file = files_.OpenOutput(Path("0007_02.txt"), kSiteOpenOutput);
+        if (!file.TryLock()) return 1;
+        close(locked[1]);
+        char byte;
+        return read(done[0], &byte, 1) == 0 ? 0 : 2;
+      },
+      [&](pid_t) {
+        close(locked[1]);
+        close(done[0]);
+        char byte;
+        if (read(locked[0], &byte, 1) == 0) {
+          kept_off = !files_.OpenReadWrite(Path("0007_02.txt"), kSiteOpenReadWrite).TryLock();
+        }
+        close(locked[0]);
+        close(done[1]);
+      });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(kept_off);
+  EXPECT_TRUE(files_.OpenReadWrite(Path("0007_02.txt"), kSiteOpenReadWrite).TryLock());
+}
+
+TEST_F(FilesTest, StatusTellsWhichFileANameIsWithoutOpeningIt) {
+  std::ofstream(Path("a.txt")) << "abc";
+  std::ofstream(Path("b.txt")) << "abc";
+  fs::create_hard_link(Path("a.txt"), Path("hard.txt"));
+  fs::create_symlink(Path("a.txt"), Path("soft.txt"));
+  ASSERT_EQ(mkfifo(Path("fifo.txt").c_str(), 0600), 0);  // opening it would wait for a writer
+  fs::create_directory(Path("folder.txt"));
+  std::optional<FileStatus> a = files_.StatusOf(Path("a.txt"), kSiteOpenReadWrite);
+  ASSERT_TRUE(a.has_value());
+  EXPECT_TRUE(a->regular);
+  EXPECT_EQ(a->length, 3);
+  auto same_as_a = [&](const FileStatus& other) {
+    return other.device == a->device && other.inode == a->inode;
+  };
+  EXPECT_TRUE(same_as_a(*files_.StatusOf(Path("hard.txt"), kSiteOpenReadWrite)));
+  EXPECT_TRUE(same_as_a(*files_.StatusOf(Path("soft.txt"), kSiteOpenReadWrite)));
+  EXPECT_FALSE(same_as_a(*files_.StatusOf(Path("b.txt"), kSiteOpenReadWrite)));
+  OpenFile open = files_.OpenOutput(Path("soft.txt"), kSiteOpenOutput);
+  EXPECT_TRUE(same_as_a(open.Status(kSiteOpenOutput)));
+  EXPECT_FALSE(files_.StatusOf(Path("fifo.txt"), kSiteOpenReadWrite)->regular);
+  EXPECT_TRUE(files_.StatusOf(Path("folder.txt"), kSiteOpenReadWrite)->folder);
+  EXPECT_FALSE(files_.StatusOf(Path("missing.txt"), kSiteOpenReadWrite).has_value());
+  EXPECT_FALSE(fs::exists(Path("missing.txt")));
 }
 
 TEST(OpenFileTest, AFileLeftOpenIsCutAndClosedWhenItGoesAway) {
@@ -87,6 +172,69 @@ TEST(OpenFileTest, AFileLeftOpenIsCutAndClosedWhenItGoesAway) {
   EXPECT_EQ(disk.OpenHandles(), 0);
   EXPECT_EQ(disk.files["probe.txt"], "old results");  // only output files are cut
   EXPECT_EQ(disk.files["output.txt"], "half");
+}
+
+TEST(OpenFileTest, AnOutputFileThatThisOpenWroteNothingToIsNotCut) {
+  FakeDisk disk;
+  FakeInterrupts interrupts;
+  Files files(disk, interrupts);
+  disk.files["f.txt"] = "another run's results";
+  disk.fail_after_writes = 0;
+  {
+    OpenFile file = files.OpenOutput("f.txt", kSiteOpenOutput);
+    EXPECT_THROW(file.Write("BaSH", kSiteWriteText), FatalError);
+  }
+  EXPECT_EQ(disk.files["f.txt"], "another run's results");
+  EXPECT_EQ(disk.truncations, 0);
+}
+
+TEST(OpenFileTest, AWriteCutShortGoesOnWithTheRest) {
+  struct Case {
+    long long interrupt_every;
+    size_t most_taken;
+  } cases[] = {{2, 0}, {0, 3}, {3, 2}, {2, 1}};
+  const std::string item = "BaSH ARiUMHSHS:";
+  for (const Case& c : cases) {
+    FakeDisk disk;
+    FakeInterrupts interrupts;
+    Files files(disk, interrupts);
+    OpenFile file = files.OpenOutput("f.txt", kSiteOpenOutput);
+    disk.interrupt_every = c.interrupt_every;
+    disk.most_taken = c.most_taken;
+    long long looks_before = interrupts.looks;
+    file.Write(item, kSiteWriteText);
+    file.Write("\r\n", kSiteWriteLineEnd);
+    file.Close(kSiteCloseAll);
+    EXPECT_EQ(disk.files["f.txt"], item + "\r\n") << c.interrupt_every << " " << c.most_taken;
+    // Each cut is dealt with as the signal asks, Ctrl-C included.
+    EXPECT_GT(interrupts.looks, looks_before) << c.interrupt_every << " " << c.most_taken;
+  }
+}
+
+TEST(OpenFileTest, OnlyAWriteThatFailsIsAnErrorWithItsOwnCode) {
+  struct Case {
+    int error;
+    int code;
+  } cases[] = {
+      {ENOSPC, kDiskFull}, {EFBIG, kDiskFull}, {EIO, kDeviceError}, {EBADF, kFileSystemError}};
+  for (const Case& c : cases) {
+    FakeDisk disk;
+    FakeInterrupts interrupts;
+    Files files(disk, interrupts);
+    OpenFile file = files.OpenOutput("f.txt", kSiteOpenOutput);
+    disk.most_taken = 4;  // two short writes, then the failure
+    disk.fail_after_writes = 2;
+    disk.write_error = c.error;
+    try {
+      file.Write("BaSH ARiUMHSHS:", kSiteWriteText);
+      ADD_FAILURE() << "a failing write succeeded";
+    } catch (const FatalError& error) {
+      EXPECT_EQ(error.code, c.code) << c.error;
+      EXPECT_EQ(error.site, kSiteWriteText) << c.error;
+      EXPECT_EQ(error.system_error, c.error);
+    }
+    EXPECT_EQ(disk.files["f.txt"], "BaSH ARi");  // what was taken stays
+  }
 }
 
 TEST_F(FilesTest, OpenReadWriteCreatesEmptyFileAndKeepsExistingOnes) {
@@ -193,6 +341,37 @@ TEST_F(FilesTest, ABlockedOpenGivesWayToSignals) {
   EXPECT_EQ(EndOfABlockedOpen(Path("fifo.txt"), SIGINT), 1);
   EXPECT_EQ(EndOfABlockedOpen(Path("fifo.txt"), SIGTERM), 2);
   EXPECT_EQ(EndOfABlockedOpen(Path("fifo.txt"), SIGHUP), 2);
+}
+
+TEST_F(FilesTest, APipeInAFilesPlaceGetsEveryByteThroughResizes) {
+  ASSERT_EQ(mkfifo(Path("fifo.txt").c_str(), 0600), 0);
+  const std::string item(1 << 20, 'x');  // far more than a pipe holds
+  std::string received;
+  int code = ExitCodeInChild(
+      [&] {
+        SignalInterrupts interrupts;
+        RealDisk disk;
+        Files files(disk, interrupts);
+        OpenFile file = files.OpenOutput(Path("fifo.txt"), kSiteOpenOutput);
+        return CodeOf([&] {
+          file.Write(item, kSiteWriteText);
+          file.Close(kSiteCloseAll);
+        });
+      },
+      [&](pid_t child) {
+        int reader = open(Path("fifo.txt").c_str(), O_RDONLY);
+        char buffer[4096];
+        int reads = 0;
+        for (ssize_t length; (length = read(reader, buffer, sizeof buffer)) > 0;) {
+          received.append(buffer, length);
+          if (++reads % 16 == 0) kill(child, SIGWINCH);
+          usleep(20);  // a slow reader: the writer waits, and the resizes cut its waits short
+        }
+        close(reader);
+      });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(received.size(), item.size());
+  EXPECT_EQ(received, item);
 }
 
 TEST_F(FilesTest, AFileSizeLimitIsAFullDisk) {

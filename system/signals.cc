@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -14,6 +15,9 @@ namespace periodos {
 namespace {
 
 volatile sig_atomic_t g_break = 0;
+// Whether the program was started with SIGPIPE ignored, once its own handling has taken over;
+// -1 before.
+int g_pipe_ignored = -1;
 volatile sig_atomic_t g_terminate = 0;  // the signal number
 volatile sig_atomic_t g_suspend = 0;
 volatile sig_atomic_t g_resized = 0;
@@ -28,6 +32,8 @@ constexpr int kEndingSignals[] = {SIGHUP,  SIGQUIT, SIGTERM,   SIGUSR1,  SIGUSR2
                                   SIGALRM, SIGXCPU, SIGVTALRM, SIGPROF,  SIGPOLL,
                                   SIGPWR,  SIGSYS,  SIGTRAP,   SIGSTKFLT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// How long anything the program waits for may still hold up its end.
+constexpr unsigned kNudgeSeconds = 1;
 
 template <typename Visit>
 void ForEachFlagSignal(Visit visit) {
@@ -45,6 +51,7 @@ void OnSignal(int signal_number) {
       break;
     case SIGTSTP:
       g_suspend = 1;
+      g_continued = 0;  // a SIGCONT from now on continues this suspension
       break;
     case SIGWINCH:
       g_resized = 1;
@@ -53,7 +60,11 @@ void OnSignal(int signal_number) {
       g_continued = 1;
       break;
     default:
-      g_terminate = signal_number;
+      // The first signal that ends the program says how it ends. A wait that began just before
+      // it came, and so was not cut short, gives way to the alarm, which comes again each
+      // second until the program is gone.
+      if (!g_terminate) g_terminate = signal_number;
+      alarm(kNudgeSeconds);
   }
   g_news = 1;
 }
@@ -89,9 +100,29 @@ void SuspendSelf() {
   Handle(SIGTSTP, OnSignal);
 }
 
+// Terminal output from the background allowed while it lives. Under a parent (sh -c, make,
+// timeout) Ctrl-Z stops the parent at once, and its shell may take the terminal back before
+// the program has handed back its modes. Setting them from the background would stop the
+// program there by SIGTTOU, before it stops itself; `fg` would then only let it finish the
+// hand-back and stop once more, for good, while the shell believes the job runs.
+class TtyOutputAllowed {
+ public:
+  TtyOutputAllowed() {
+    sigset_t tty_output;
+    sigemptyset(&tty_output);
+    sigaddset(&tty_output, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &tty_output, &before_);
+  }
+  ~TtyOutputAllowed() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+
+ private:
+  sigset_t before_;
+};
+
 }  // namespace
 
 void InstallSignalHandlers() {
+  g_pipe_ignored = PipeSignalIgnored();
   ForEachFlagSignal([](int signal_number) {
     // A signal the program was started to ignore (as under nohup) stays ignored.
     struct sigaction current {};
@@ -102,6 +133,13 @@ void InstallSignalHandlers() {
   // A closed pipe and a file-size limit make the write fail instead, which is reported.
   Handle(SIGPIPE, SIG_IGN);
   Handle(SIGXFSZ, SIG_IGN);
+}
+
+bool PipeSignalIgnored() {
+  if (g_pipe_ignored >= 0) return g_pipe_ignored;
+  struct sigaction current {};
+  sigaction(SIGPIPE, nullptr, &current);
+  return current.sa_handler == SIG_IGN;
 }
 
 WaitResult WaitReadable(int fd, int64_t timeout_ns) {
@@ -134,8 +172,12 @@ int EndingSignalPending() {
 SignalInterrupts::SignalInterrupts(SignalHooks hooks)
     : Interrupts(&g_news), hooks_(std::move(hooks)) {}
 
-bool SignalInterrupts::BreakRequested() {
+bool BreakPending() {
   return g_break;
+}
+
+bool SignalInterrupts::BreakRequested() {
+  return BreakPending();
 }
 
 void SignalInterrupts::Service() {
@@ -145,8 +187,13 @@ void SignalInterrupts::Service() {
   if (g_terminate) throw Terminated{g_terminate};
   if (g_suspend) {
     g_suspend = 0;
-    Call(hooks_.suspend);
-    SuspendSelf();
+    {
+      TtyOutputAllowed from_the_background;
+      Call(hooks_.suspend);
+    }
+    // A job that was continued before it stopped (`fg` came first) must not stop now: nobody
+    // would continue it again.
+    if (!g_continued) SuspendSelf();
     g_continued = 1;
   }
   if (g_continued) {

@@ -13,6 +13,10 @@ namespace periodos {
 // or a file-size limit fail instead of ending the program.
 void InstallSignalHandlers();
 
+// True when the program was started with SIGPIPE ignored, so that a reader that goes away is
+// told by the write's error alone; the program itself ignores it once its handlers are in.
+bool PipeSignalIgnored();
+
 enum class WaitResult { kReady, kTimedOut, kInterrupted };
 // Waits until `fd` can be read (fd -1: never), `timeout_ns` has passed (negative: no limit), or
 // a signal needs attention. Race-free: a signal that came just before the wait ends it at once.

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "system/fakes.h"
+#include "system/signal_flags.h"
 #include "system/tty_modes.h"
 
 namespace periodos {
@@ -56,6 +58,18 @@ TEST(SignalInterruptsTest, EndingSignalsThrowTerminated) {
     });
     EXPECT_EQ(code, 0) << strsignal(signal_number);
   }
+}
+
+TEST(SignalInterruptsTest, AWaitThatBeganAfterAnEndingSignalStillGivesWay) {
+  int code = ExitCodeInChild([] {
+    int fds[2];
+    if (pipe(fds) != 0) return 1;
+    raise(SIGTERM);  // handled before the read below begins, so it cannot cut the read short
+    char byte;
+    if (read(fds[0], &byte, 1) != -1 || errno != EINTR) return 2;
+    return EndingSignalPending() == SIGTERM ? 0 : 3;  // the first signal still says how it ends
+  });
+  EXPECT_EQ(code, 0);
 }
 
 TEST(SignalInterruptsTest, IgnoredSignalsStayIgnored) {
@@ -174,6 +188,18 @@ TEST(SignalInterruptsTest, SuspendGivesTheModesBackAndResumeTakesThemAgain) {
         EXPECT_FALSE(IsRaw(pty.terminal)) << "raw modes left while suspended";
         kill(child, SIGCONT);
       });
+  EXPECT_EQ(code, 0);
+}
+
+TEST(SignalInterruptsTest, AJobContinuedBeforeItStoppedGoesOnWithoutStopping) {
+  int code = ExitCodeInChild([] {
+    setpgid(0, 0);
+    Handling handling;
+    raise(SIGTSTP);  // Ctrl-Z, and `fg` before the program came to stop
+    raise(SIGCONT);
+    handling.interrupts.Service();  // stopping now would stop it for good
+    return handling.suspended == 1 && handling.resumed == 1 ? 0 : 1;
+  });
   EXPECT_EQ(code, 0);
 }
 
