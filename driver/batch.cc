@@ -45,32 +45,6 @@ std::string StoppedIn(const std::string& file) {
   return "periodos: " + Formatted(_("stopped in %s"), file.c_str());
 }
 
-// Writes the base's file; false, with nothing written, when another run holds it or it holds
-// data (`*presence` tells which).
-bool WriteBase(const BatchDevices& devices, Expander& expander, WrittenFiles& written,
-               int denominator, int base, Presence* presence) {
-  std::optional<ResultFile> file = BeginUnlessPresent(
-      devices.files, written, MakeResultFileName(denominator, base), base, presence);
-  if (!file) return false;
-  BatchProgress progress(devices.status, denominator, base);
-  RecordWriter records(*file, denominator);
-  NumeratorLoop(expander, devices.interrupts, denominator, base, {&progress, &records});
-  file->Close();
-  return true;
-}
-
-// The first of the denominator's files that holds results or that another run holds, as
-// `*current`; kAbsent when there is none.
-Presence FirstPresent(Files& files, int denominator, std::string* current) {
-  for (int base = kFirstBase; base <= kLastBase; ++base) {
-    *current = MakeResultFileName(denominator, base);
-    if (Presence presence = LookForResults(files, *current); presence != Presence::kAbsent) {
-      return presence;
-    }
-  }
-  return Presence::kAbsent;
-}
-
 // Why the denominator's files stop at `file`, and what of them was written before it.
 std::string NotWritten(const std::string& file, Presence presence, int denominator,
                        const std::string& written) {
@@ -90,56 +64,97 @@ std::string NotWritten(const std::string& file, Presence presence, int denominat
                                           name, denominator, written.c_str()));
 }
 
-// Writes the nine files of the denominator; false when it stopped at a file that held results
-// or that another run held.
-bool WriteDenominator(const BatchDevices& devices, Expander& expander, WrittenFiles& written,
-                      int denominator, std::string* current) {
-  if (Presence presence = FirstPresent(devices.files, denominator, current);
-      presence != Presence::kAbsent) {
-    devices.status.Say(NotWritten(*current, presence, denominator, ""));
+// The writing of a batch run's files, denominator by denominator.
+class BatchWriter {
+ public:
+  BatchWriter(const BatchDevices& devices, Expander& expander, bool replace)
+      : devices_(devices), expander_(expander), replace_(replace) {}
+  // Writes the nine files of the denominator; false when it stopped at a file that held
+  // results or that another run held.
+  bool WriteDenominator(int denominator);
+  // The file at work.
+  const std::string& current() const { return current_; }
+
+ private:
+  Presence FirstPresent(int denominator);
+  bool WriteBase(int denominator, int base, Presence* presence);
+
+  const BatchDevices& devices_;
+  Expander& expander_;
+  bool replace_;
+  WrittenFiles written_;
+  std::string current_;
+};
+
+bool BatchWriter::WriteDenominator(int denominator) {
+  if (Presence presence = FirstPresent(denominator); presence != Presence::kAbsent) {
+    devices_.status.Say(NotWritten(current_, presence, denominator, ""));
     return false;
   }
   std::string names;
   for (int base = kFirstBase; base <= kLastBase; ++base) {
-    *current = MakeResultFileName(denominator, base);
+    current_ = MakeResultFileName(denominator, base);
     Presence presence;
-    if (!WriteBase(devices, expander, written, denominator, base, &presence)) {
-      devices.status.Say(NotWritten(*current, presence, denominator, names));
+    if (!WriteBase(denominator, base, &presence)) {
+      devices_.status.Say(NotWritten(current_, presence, denominator, names));
       return false;
     }
-    names += " " + *current;
+    names += " " + current_;
   }
-  devices.status.Say("periodos: " + std::to_string(denominator) + ":" + names);
+  devices_.status.Say("periodos: " + std::to_string(denominator) + ":" + names);
+  return true;
+}
+
+// The first of the denominator's files that another run holds, or that holds results unless
+// they are to be replaced, as current(); kAbsent when there is none.
+Presence BatchWriter::FirstPresent(int denominator) {
+  for (int base = kFirstBase; base <= kLastBase; ++base) {
+    current_ = MakeResultFileName(denominator, base);
+    Presence presence = LookForResults(devices_.files, current_);
+    if (presence == Presence::kBusy || (presence == Presence::kPresent && !replace_)) {
+      return presence;
+    }
+  }
+  return Presence::kAbsent;
+}
+
+// Writes the base's file; false, with nothing written, when another run holds it or it holds
+// data that is not to be replaced (`*presence` tells which).
+bool BatchWriter::WriteBase(int denominator, int base, Presence* presence) {
+  std::optional<ResultFile> file =
+      BeginUnlessPresent(devices_.files, written_, current_, base, replace_, presence);
+  if (!file) return false;
+  BatchProgress progress(devices_.status, denominator, base);
+  RecordWriter records(*file, denominator);
+  NumeratorLoop(expander_, devices_.interrupts, denominator, base, {&progress, &records});
+  file->Close();
   return true;
 }
 
 }  // namespace
 
 Ending RunBatch(const std::vector<int>& denominators, const BatchDevices& devices,
-                Expander& expander) {
-  std::string current;  // the file at work
-  WrittenFiles written;
+                Expander& expander, bool replace) {
+  BatchWriter writer(devices, expander, replace);
   auto write = [&] {
     Ending ending;
     for (int denominator : denominators) {
-      if (!WriteDenominator(devices, expander, written, denominator, &current)) {
-        ending.status = Ending::kFailed;
-      }
+      if (!writer.WriteDenominator(denominator)) ending.status = Ending::kFailed;
     }
     return ending;
   };
   auto failed = [&](const FatalError& error) {
     // Memory that ran out is no fault of the file at work.
     if (error.site == kSiteMemory) {
-      devices.status.Say(StoppedIn(current));
+      devices.status.Say(StoppedIn(writer.current()));
       devices.status.Say("periodos: " + FailureInWords(error));
     } else {
-      devices.status.Say("periodos: " + current + ": " + FailureInWords(error));
+      devices.status.Say("periodos: " + writer.current() + ": " + FailureInWords(error));
     }
     return Ending(Ending::kFailed);
   };
   Ending ending = RunToEnding(write, failed);
-  if (ending.signal) devices.status.Say(StoppedIn(current));
+  if (ending.signal) devices.status.Say(StoppedIn(writer.current()));
   return ending;
 }
 

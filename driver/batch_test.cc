@@ -20,7 +20,7 @@ namespace {
 // A batch run on the fakes, with what it says on standard error kept.
 struct Batch {
   Ending Run(const std::vector<int>& denominators) {
-    return RunBatch(denominators, {files, interrupts, status}, *expander);
+    return RunBatch(denominators, {files, interrupts, status}, *expander, replace);
   }
   std::string Said() { return said.Text(); }
 
@@ -31,6 +31,7 @@ struct Batch {
   Files files{disk, interrupts};
   StatusLine status{said.fd(), false, clock};
   std::unique_ptr<Expander> expander = std::make_unique<Expander>();
+  bool replace = false;  // --force
 };
 
 // The files and the write calls of the interactive run for `denominator`.
@@ -78,6 +79,30 @@ TEST(BatchTest, PresentResultsWriteNothingOfThatDenominator) {
   EXPECT_EQ(said.substr(0, said.find('\n')),
             "periodos: 0007_05.txt: results are already present; nothing written for 7");
   EXPECT_NE(said.find("periodos: 3: 0003_02.txt"), std::string::npos);
+}
+
+// With --force, results present are replaced, a partial file of a stopped run too; a file that
+// another run is writing never is.
+TEST(BatchTest, ForceReplacesResultsPresentButNotAFileBeingWritten) {
+  FakeDisk interactive = Interactive(7);
+  Batch batch;
+  batch.replace = true;
+  batch.disk.files["0007_05.txt"] = interactive.files["0007_05.txt"] + "junk from an old run";
+  batch.disk.files["0007_06.txt"] = interactive.files["0007_06.txt"].substr(0, 100);
+  batch.disk.files["0007_07.txt"] = "";
+  EXPECT_EQ(batch.Run({7}).status, Ending::kDone);
+  EXPECT_EQ(batch.disk.files, interactive.files);
+  EXPECT_EQ(batch.disk.truncations, 2);  // the empty file needs none
+  EXPECT_EQ(batch.Said().substr(0, 25), "periodos: 7: 0007_02.txt ");
+
+  Batch held;
+  held.replace = true;
+  held.disk.files["0013_04.txt"] = "x";
+  held.disk.held_elsewhere = {"0013_04.txt"};
+  EXPECT_EQ(held.Run({13}).status, Ending::kFailed);
+  EXPECT_EQ(held.disk.files["0013_04.txt"], "x");
+  EXPECT_EQ(held.Said(),
+            "periodos: 0013_04.txt: being written by another run; nothing written for 13\n");
 }
 
 TEST(BatchTest, AFileThatAnotherRunHoldsIsBeingWrittenAndStaysAsItIs) {

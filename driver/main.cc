@@ -108,14 +108,14 @@ Ending Interactive(bool output_closed, bool greek) {
   return ending;
 }
 
-Ending Batch(const std::vector<int>& denominators) {
+Ending Batch(const Options& options) {
   SignalInterrupts interrupts;
   RealClock clock(interrupts);
   RealDisk disk;
   Files files(disk, interrupts);
   StatusLine status(STDERR_FILENO, isatty(STDERR_FILENO), clock);
   auto expander = std::make_unique<Expander>();
-  return RunBatch(denominators, {files, interrupts, status}, *expander);
+  return RunBatch(options.denominators, {files, interrupts, status}, *expander, options.force);
 }
 
 Ending Lesson(const Options& options) {
@@ -161,7 +161,7 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
   InstallSignalHandlers();
   switch (options.mode) {
     case Mode::kBatch:
-      return Batch(options.denominators);
+      return Batch(options);
     case Mode::kSummary:
       return Summary(options, output_closed);
     case Mode::kLesson:

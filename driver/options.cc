@@ -22,6 +22,7 @@ constexpr LongOption kLongOptions[] = {
     {"help", 'h', false},    {"version", 'V', false},      {"directory", 'C', true},
     {"summary", 's', false}, {"greek", 'g', false, false}, {"lesson", 'l', false},
     {"explain", 'e', true},  {"base", 'b', true},          {"format", 'F', true, false},
+    {"force", 'f', false},
 };
 
 // The option of the short form `letter`, or null.
@@ -117,6 +118,9 @@ class Parser {
     if (lesson_ && none) Error(_("--lesson needs at least one denominator"));
     if (explain_ && !none) Error(_("--explain takes its fraction and no denominators"));
     if (format_given_ && !summary_) Error(_("--format is for --summary only"));
+    if (options.force && (none || summary_ || lesson_ || explain_)) {
+      Error(_("--force is for batch runs only"));
+    }
     if (!options.bases.empty() && !summary_ && !lesson_ && !explain_) {
       // The result files are written for all nine bases, always.
       Error(_("--base is for --summary, --lesson and --explain only"));
@@ -209,6 +213,9 @@ class Parser {
       case 'g':
         options.greek = true;
         break;
+      case 'f':
+        options.force = true;
+        break;
       case 'l':
         lesson_ = true;
         break;
@@ -280,6 +287,7 @@ std::string UsageText() {
          // TRANSLATORS: keep the descriptions in one column, and the lines within 79
          // characters.
          _("  -C, --directory=DIR  read and write the result files in DIR\n"
+           "  -f, --force          a batch run replaces the results already present\n"
            "  -s, --summary        print a table of the periods of each denominator\n"
            "                       instead of writing files\n"
            "      --format=FORMAT  the summary as a table (table), or as rows for a\n"

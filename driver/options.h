@@ -23,6 +23,7 @@ enum class Mode {
 struct Options {
   Mode mode = Mode::kInteractive;
   bool greek = false;             // the screens in Greek script
+  bool force = false;             // a batch run replaces the results already present
   std::string directory;          // where the result files are read and written; "" for here
   std::vector<int> denominators;  // of a batch run, a summary or lesson pages, each once
   std::vector<int> bases;         // of a summary, lesson pages or an explanation

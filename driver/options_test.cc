@@ -24,6 +24,8 @@ TEST(OptionsTest, CommandLines) {
       {{"-s", "-V"}, Mode::kVersion, "", {}},
       {{"-hx"}, Mode::kHelp, "", {}},
       {{"7", "13", "7", "0007", "13"}, Mode::kBatch, "", {7, 13}},  // each denominator once
+      {{"-f", "7"}, Mode::kBatch, "", {7}},
+      {{"7", "--force"}, Mode::kBatch, "", {7}},
       {{"941"}, Mode::kBatch, "", {941}},
       {{"3", "9999", "0007"}, Mode::kBatch, "", {3, 9999, 7}},
       {{"-C", "lesson", "7"}, Mode::kBatch, "lesson", {7}},
@@ -51,6 +53,9 @@ TEST(OptionsTest, CommandLines) {
     EXPECT_EQ(parsed.options.directory, c.directory) << line;
     EXPECT_EQ(parsed.options.denominators, c.denominators) << line;
     EXPECT_EQ(parsed.options.greek, line.find("--gr") != std::string::npos) << line;
+    EXPECT_EQ(parsed.options.force,
+              line.find("-f ") == 0 || line.find(" --force") != std::string::npos)
+        << line;
   }
 }
 
@@ -108,6 +113,8 @@ TEST(OptionsTest, Errors) {
       {{"-"}, "'-' is not a denominator from 3 to 9999"},
       {{"99999999999"}, "'99999999999' is not a denominator from 3 to 9999"},
       {{"-s"}, "--summary needs at least one denominator"},
+      {{"-f"}, "--force is for batch runs only"},
+      {{"--force", "-s", "7"}, "--force is for batch runs only"},
       {{"-g"}, "invalid option -- 'g'"},
       {{"--greek=yes"}, "option '--greek' doesn't allow an argument"},
       {{"7", "x", "-y"}, "'x' is not a denominator from 3 to 9999"},  // the first fault

@@ -759,6 +759,20 @@ class CommandLine(unittest.TestCase):
         with open(os.path.join(self.workdir, "quiet", "0013_02.txt"), "rb") as f:
             self.assertEqual(received, [f.read()])
 
+    def test_force_replaces_what_a_stopped_run_left(self):
+        with open(os.path.join(self.workdir, "0007_10.txt"), "wb") as f:
+            f.write(b"BaSH ARiUMHSHS: 10 \r\n\r\nKLaSMA =    1/   7\r\n")  # cut short
+        done = self.periodos("7")
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(self.files(), ["0007_10.txt"])  # the look created nothing
+        done = self.periodos("-f", "7")
+        self.assertEqual((done.returncode, done.stderr.decode().split(":")[:2]),
+                         (0, ["periodos", " 7"]))
+        self.assertEqual(len(self.files()), 9)
+        with open(os.path.join(self.workdir, "0007_10.txt"), "rb") as f:
+            with open(os.path.join(SOURCE_DIR, "output", "testdata", "0007_10.txt"), "rb") as g:
+                self.assertEqual(f.read(), g.read())
+
     def test_ctrl_c_ends_a_batch_run(self):
         program = subprocess.Popen([PERIODOS, "9967"], cwd=self.workdir,
                                    stderr=subprocess.PIPE)

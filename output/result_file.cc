@@ -44,7 +44,7 @@ ResultFile BeginResultFile(Files& files, WrittenFiles& written, const std::strin
 }
 
 std::optional<ResultFile> BeginUnlessPresent(Files& files, WrittenFiles& written,
-                                             const std::string& name, int base,
+                                             const std::string& name, int base, bool replace,
                                              Presence* presence) {
   OpenFile output = OpenForOutput(files, written, name);
   *presence = Presence::kAbsent;
@@ -53,7 +53,12 @@ std::optional<ResultFile> BeginUnlessPresent(Files& files, WrittenFiles& written
     if (!output.TryLock()) {
       *presence = Presence::kBusy;
     } else if (output.Length(kSiteFileLength) != 0) {
-      *presence = Presence::kPresent;
+      // A file found empty is written as it is: nothing to truncate, and no forced writeback.
+      if (replace) {
+        output.Empty(kSiteOpenOutput);
+      } else {
+        *presence = Presence::kPresent;
+      }
     }
   }
   if (*presence != Presence::kAbsent) {

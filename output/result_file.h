@@ -50,9 +50,11 @@ ResultFile BeginResultFile(Files& files, WrittenFiles& written, const std::strin
 enum class Presence { kAbsent, kPresent, kBusy };
 
 // The batch run's BeginResultFile, which makes the results-present test itself under the file's
-// own lock: a file that another run holds or that holds data is closed as it was, and
-// `*presence` tells which.
+// own lock: a file that another run holds, or that holds data unless `replace` says to replace
+// it (its old data cut away first, at the site of creating or truncating), is closed as it was,
+// and `*presence` tells which.
 std::optional<ResultFile> BeginUnlessPresent(Files& files, WrittenFiles& written,
-                                             const std::string& name, int base, Presence* presence);
+                                             const std::string& name, int base, bool replace,
+                                             Presence* presence);
 
 }  // namespace periodos

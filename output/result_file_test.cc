@@ -111,7 +111,7 @@ TEST(ResultFileTest, TheBatchRunTestsUnderTheFilesOwnLockAndLeavesOthersFilesAsT
     if (what == "a pipe") machine.disk.pipes = {"f.txt"};
     Presence presence;
     std::optional<ResultFile> file =
-        BeginUnlessPresent(machine.files, written, "f.txt", 7, &presence);
+        BeginUnlessPresent(machine.files, written, "f.txt", 7, false, &presence);
     EXPECT_EQ(presence, c.presence) << c.what;
     EXPECT_EQ(file.has_value(), c.presence == Presence::kAbsent) << c.what;
     if (file) file->Close();

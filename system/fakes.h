@@ -71,8 +71,8 @@ class FakeDisk : public Disk {
   std::map<std::string, std::string> held_once_opened;
   std::map<std::string, int> open_errors;    // errno that opening this name gives
   std::map<std::string, int> rename_errors;  // errno that renaming this name gives
-  std::vector<std::string> opened;         // every name opened, in order
-  int truncations = 0;                     // cuts to length 0
+  std::vector<std::string> opened;           // every name opened, in order
+  int truncations = 0;                       // cuts to length 0
   long long writes = 0;
   std::vector<size_t> write_sizes;   // of every write, in order
   long long fail_after_writes = -1;  // this many writes succeed, the next ones store nothing

@@ -142,6 +142,11 @@ void OpenFile::Write(std::string_view bytes, Site site) {
   }
 }
 
+void OpenFile::Empty(Site site) {
+  // Nothing is written yet: the cut at the write position is a cut to nothing.
+  if (int error = disk_.CutHere(handle_)) Fail(ErrorCodeFor(error), site, error);
+}
+
 void OpenFile::Close(Site site) {
   if (int error = CloseEach()) Fail(ErrorCodeFor(error), site, error);
 }

@@ -91,6 +91,9 @@ class OpenFile {
   // All the bytes, in one write call unless a signal or a full disk cuts it short: then the
   // signal is dealt with and the rest goes on, and only a write that takes nothing fails.
   void Write(std::string_view bytes, Site site);
+  // Cuts a file just opened for output to nothing, as its old data is to be replaced; a
+  // failure is reported at `site`.
+  void Empty(Site site);
   // Closes the file. An output file that this open wrote to is first cut at its write
   // position; one that it left untouched stays as it was, for it may be another run's.
   void Close(Site site);
