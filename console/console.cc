@@ -11,6 +11,7 @@ namespace {
 // While the program computes, the display is redrawn at most this often.
 constexpr int64_t kFrameIntervalNs = 33'000'000;
 constexpr double kLongestPauseSeconds = 86400;
+constexpr int kItemsPerLook = 8;
 
 }  // namespace
 
@@ -112,6 +113,10 @@ std::u16string Console::LettersOf(std::string_view text) const {
 }
 
 void Console::Refresh() {
+  // A look at the clock costs about as much as the item itself; a few items go by between two
+  // looks, far within the time between two frames.
+  if (++items_since_look_ < kItemsPerLook) return;
+  items_since_look_ = 0;
   if (clock_.Now() >= next_frame_ns_) Show(false);
 }
 

@@ -85,6 +85,7 @@ class Console {
   ScreenEffects effects_;
   InputLine line_;
   int64_t next_frame_ns_ = 0;
+  int items_since_look_ = 0;  // screen items since the clock was last asked
   const TextScript* script_ = nullptr;
 };
 

@@ -44,13 +44,13 @@ Screen::Screen() {
 }
 
 std::string Screen::Row(int row) const {
-  const auto& cells = cells_[row - 1];
+  const auto& cells = cells_[Stored(row)];
   return std::string(cells.begin(), cells.end());
 }
 
 std::string Screen::RowText(int row, int columns) const {
-  const auto& cells = cells_[row - 1];
-  const auto& letters = letters_[row - 1];
+  const auto& cells = cells_[Stored(row)];
+  const auto& letters = letters_[Stored(row)];
   // Most rows hold only the printable ASCII codes, each of them its own glyph: the rows that
   // every progress line scrolls off go to the transcript without a look-up per cell.
   auto printable = [](uint8_t code) { return code >= ' ' && code < 0x7F; };
@@ -72,7 +72,7 @@ std::string Screen::RowText(int row, int columns) const {
 }
 
 std::string Screen::PlainRow(int row) const {
-  const auto& cells = cells_[row - 1];
+  const auto& cells = cells_[Stored(row)];
   auto last =
       std::find_if(cells.rbegin(), cells.rend(), [](uint8_t code) { return code != kSpace; });
   return RowText(row, static_cast<int>(cells.rend() - last));
@@ -94,6 +94,7 @@ void Screen::ClearScreen(ScreenEffects* effects) {
   }
   for (auto& row : cells_) row.fill(kSpace);
   for (auto& row : letters_) row.fill(0);
+  top_ = 0;
   MoveCursor(1, 1);
 }
 
@@ -105,10 +106,10 @@ void Screen::MoveCursor(int row, int column) {
 
 void Screen::Scroll(ScreenEffects* effects) {
   KeepDeparted(effects, 1);
-  std::copy(cells_.begin() + 1, cells_.begin() + kScrollBottom, cells_.begin());
-  cells_[kScrollBottom - 1].fill(kSpace);
-  std::copy(letters_.begin() + 1, letters_.begin() + kScrollBottom, letters_.begin());
-  letters_[kScrollBottom - 1].fill(0);
+  // The storage of row 1 becomes that of row 24, blank.
+  cells_[top_].fill(kSpace);
+  letters_[top_].fill(0);
+  top_ = (top_ + 1) % kScrollBottom;
 }
 
 void Screen::EndLine(ScreenEffects* effects) {
@@ -210,8 +211,8 @@ void Screen::Put(uint8_t code, ScreenEffects* effects, char16_t letter) {
     Scroll(effects);
     scroll_pending_ = false;
   }
-  cells_[row_ - 1][column_ - 1] = code;
-  letters_[row_ - 1][column_ - 1] = letter;
+  cells_[Stored(row_)][column_ - 1] = code;
+  letters_[Stored(row_)][column_ - 1] = letter;
   Advance();
 }
 

@@ -28,10 +28,10 @@ class Screen {
   Screen();
 
   // Character code of a cell; rows and columns count from 1.
-  uint8_t Cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+  uint8_t Cell(int row, int column) const { return cells_[Stored(row)][column - 1]; }
   // The letter that a cell is drawn with instead of its code's glyph, as another script writes
   // the text; 0 for the glyph.
-  char16_t Letter(int row, int column) const { return letters_[row - 1][column - 1]; }
+  char16_t Letter(int row, int column) const { return letters_[Stored(row)][column - 1]; }
   // The 80 codes of a row.
   std::string Row(int row) const;
   // The UTF-8 text that draws the first `columns` cells of a row.
@@ -80,9 +80,15 @@ class Screen {
   void CursorRight();
   void CursorLeft();
   int EffectiveColumn() const { return scroll_pending_ ? 1 : column_; }
+  // Where row `row` is stored: the scrolling rows turn round in their storage, so that a scroll
+  // moves no cells.
+  int Stored(int row) const {
+    return row > kScrollBottom ? row - 1 : (top_ + row - 1) % kScrollBottom;
+  }
 
   std::array<std::array<uint8_t, kColumns>, kRows> cells_;
   std::array<std::array<char16_t, kColumns>, kRows> letters_{};
+  int top_ = 0;  // where row 1 is stored
   int row_ = 1;
   int column_ = 1;
   bool scroll_pending_ = false;

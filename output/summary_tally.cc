@@ -15,9 +15,6 @@ void SummaryTally::FractionDone(int numerator, const Expansion& fraction, int po
   ++fractions_[length];
   purely_periodic_[length] += purely_periodic;
   summary_.position_lines += position != 0;
-  // A purely periodic n/B with a position is n/B read off the period of 1/B from where n stands
-  // among its remainders: the files' whole-string comparison can match nothing else for it.
-  summary_.rotations += purely_periodic && position != 0;
 }
 
 void SummaryTally::KeepFirstPeriod(const Expansion& first) {
@@ -41,6 +38,9 @@ BaseSummary SummaryTally::Summary() const {
     // of length L holds exactly L of them.
     if (purely_periodic_[length]) summary.cycles[length] = purely_periodic_[length] / length;
   }
+  // Each remainder r of the period of 1/B starts r/B, which is that period read from r's place:
+  // the rotations are those remainders, but for 1 when 1/B is purely periodic itself.
+  summary.rotations = summary.first_period_length - first_purely_periodic_;
   summary.other_cycles = summary.purely_periodic - summary.rotations - first_purely_periodic_;
   return summary;
 }

@@ -1,10 +1,14 @@
 #include "system/text_width.h"
 
+#include <algorithm>
 #include <cwchar>
 
 namespace periodos {
 
 size_t TextWidth(const std::string& text) {
+  // Numbers and English words, most of what the tables hold: a byte a character in every
+  // encoding the locale may have, without asking it.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c > 0; })) return text.size();
   std::mbstate_t state{};
   size_t characters = 0;
   for (size_t at = 0; at < text.size(); ++characters) {
