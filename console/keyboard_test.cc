@@ -41,10 +41,7 @@ TEST(FdByteSourceTest, TheEndOfATerminalIsItsHangUp) {
   FakeInterrupts interrupts;
   RealClock clock(interrupts);
   FdByteSource bytes(pty.terminal, clock, interrupts);
-  termios modes;
-  tcgetattr(pty.terminal, &modes);
-  cfmakeraw(&modes);
-  tcsetattr(pty.terminal, TCSANOW, &modes);
+  pty.MakeRaw();
   ASSERT_EQ(write(pty.master, "7", 1), 1);
   EXPECT_EQ(bytes.Read(kForever), '7');
   close(pty.master);

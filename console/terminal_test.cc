@@ -30,11 +30,7 @@ class TerminalTest : public testing::Test {
     ASSERT_GE(pty.terminal, 0);
     winsize size{25, 80, 0, 0};
     ioctl(pty.terminal, TIOCSWINSZ, &size);
-    // Raw, so that the bytes come through as they were sent.
-    termios modes;
-    tcgetattr(pty.terminal, &modes);
-    cfmakeraw(&modes);
-    tcsetattr(pty.terminal, TCSANOW, &modes);
+    pty.MakeRaw();
     screen.Write("periodos");
   }
   Pty pty;

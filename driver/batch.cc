@@ -67,7 +67,7 @@ std::string NotWritten(const std::string& file, Presence presence, int denominat
 // The writing of a batch run's files, denominator by denominator.
 class BatchWriter {
  public:
-  BatchWriter(const BatchDevices& devices, Expander& expander, bool replace)
+  BatchWriter(const ScreenlessDevices& devices, Expander& expander, bool replace)
       : devices_(devices), expander_(expander), replace_(replace) {}
   // Writes the nine files of the denominator; false when it stopped at a file that held
   // results or that another run held.
@@ -79,7 +79,7 @@ class BatchWriter {
   Presence FirstPresent(int denominator);
   bool WriteBase(int denominator, int base, Presence* presence);
 
-  const BatchDevices& devices_;
+  const ScreenlessDevices& devices_;
   Expander& expander_;
   bool replace_;
   WrittenFiles written_;
@@ -133,7 +133,7 @@ bool BatchWriter::WriteBase(int denominator, int base, Presence* presence) {
 
 }  // namespace
 
-Ending RunBatch(const std::vector<int>& denominators, const BatchDevices& devices,
+Ending RunBatch(const std::vector<int>& denominators, const ScreenlessDevices& devices,
                 Expander& expander, bool replace) {
   BatchWriter writer(devices, expander, replace);
   auto write = [&] {

@@ -4,18 +4,10 @@
 #include <vector>
 
 #include "driver/ending.h"
-#include "driver/status_line.h"
+#include "driver/screenless.h"
 #include "engine/expansion.h"
-#include "system/files.h"
-#include "system/interrupts.h"
 
 namespace periodos {
-
-struct BatchDevices {
-  Files& files;
-  Interrupts& interrupts;
-  StatusLine& status;
-};
 
 // Writes the files of each denominator item by item, through the same records as the
 // interactive run. A denominator with results already present is passed over with nothing
@@ -23,7 +15,7 @@ struct BatchDevices {
 // always is. A failed file operation ends the run. All are told on the status line, and give
 // status 1. Ctrl-C and the signals that end the program end it between two items, with every
 // file closed.
-Ending RunBatch(const std::vector<int>& denominators, const BatchDevices& devices,
+Ending RunBatch(const std::vector<int>& denominators, const ScreenlessDevices& devices,
                 Expander& expander, bool replace);
 
 }  // namespace periodos

@@ -11,26 +11,18 @@
 #include <memory>
 
 #include "console/fakes.h"
+#include "driver/fakes.h"
 #include "driver/run.h"
 #include "output/result_file.h"
 
 namespace periodos {
 namespace {
 
-// A batch run on the fakes, with what it says on standard error kept.
-struct Batch {
+// A batch run on the fakes.
+struct Batch : FakeScreenless {
   Ending Run(const std::vector<int>& denominators) {
-    return RunBatch(denominators, {files, interrupts, status}, *expander, replace);
+    return RunBatch(denominators, devices(), *expander, replace);
   }
-  std::string Said() { return said.Text(); }
-
-  OutputPipe said;  // standard error, made before the status line that writes to it
-  FakeDisk disk;
-  FakeInterrupts interrupts;
-  FakeClock clock;
-  Files files{disk, interrupts};
-  StatusLine status{said.fd(), false, clock};
-  std::unique_ptr<Expander> expander = std::make_unique<Expander>();
   bool replace = false;  // --force
 };
 
@@ -238,10 +230,7 @@ TEST(StatusLineTest, RedrawsInPlaceOnATerminalOnly) {
 TEST(StatusLineTest, IsCutToANarrowTerminal) {
   Pty pty;
   ASSERT_GE(pty.terminal, 0);
-  termios modes;
-  tcgetattr(pty.terminal, &modes);
-  cfmakeraw(&modes);
-  tcsetattr(pty.terminal, TCSANOW, &modes);
+  pty.MakeRaw();
   for (unsigned short columns : {20, 80}) {
     winsize size{};
     size.ws_row = 24;

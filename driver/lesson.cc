@@ -10,7 +10,7 @@
 namespace periodos {
 
 Ending RunLesson(const std::vector<int>& denominators, const std::vector<int>& bases,
-                 const LessonDevices& devices, Expander& expander) {
+                 const ScreenlessDevices& devices, Expander& expander) {
   TextsInUtf8();        // the page says it is UTF-8
   std::string current;  // the page at work
   auto write = [&] {

@@ -5,24 +5,16 @@
 #include <vector>
 
 #include "driver/ending.h"
-#include "driver/status_line.h"
+#include "driver/screenless.h"
 #include "engine/expansion.h"
-#include "system/files.h"
-#include "system/interrupts.h"
 
 namespace periodos {
-
-struct LessonDevices {
-  Files& files;
-  Interrupts& interrupts;
-  StatusLine& status;
-};
 
 // The page of each denominator, a section for each of `bases`, each one told on the status
 // line once it is written. A failed file operation ends the run with status 1; Ctrl-C and the
 // signals that end the program end it between two fractions, and a page only half written is
 // never left under its name.
 Ending RunLesson(const std::vector<int>& denominators, const std::vector<int>& bases,
-                 const LessonDevices& devices, Expander& expander);
+                 const ScreenlessDevices& devices, Expander& expander);
 
 }  // namespace periodos

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <memory>
 
+#include "driver/fakes.h"
 #include "output/lesson_fixtures.h"
 #include "output/lesson_page.h"
 #include "system/fakes.h"
@@ -12,19 +13,11 @@
 namespace periodos {
 namespace {
 
-// A lesson run on the fakes, with what it says on standard error kept.
-struct Lesson {
+// A lesson run on the fakes.
+struct Lesson : FakeScreenless {
   Ending Run(const std::vector<int>& denominators, const std::vector<int>& bases) {
-    return RunLesson(denominators, bases, {files, interrupts, status}, *expander);
+    return RunLesson(denominators, bases, devices(), *expander);
   }
-
-  OutputPipe said;  // standard error, made before the status line that writes to it
-  FakeDisk disk;
-  FakeInterrupts interrupts;
-  FakeClock clock;
-  Files files{disk, interrupts};
-  StatusLine status{said.fd(), false, clock};
-  std::unique_ptr<Expander> expander = std::make_unique<Expander>();
 };
 
 const std::vector<int> kAllBases = {2, 3, 4, 5, 6, 7, 8, 9, 10};

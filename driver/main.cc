@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,24 +109,28 @@ Ending Interactive(bool output_closed, bool greek) {
   return ending;
 }
 
-Ending Batch(const Options& options) {
+// Runs `mode` with the devices of a mode without screens: the files, and the status line on
+// standard error.
+Ending WithoutScreens(const std::function<Ending(const ScreenlessDevices&, Expander&)>& mode) {
   SignalInterrupts interrupts;
   RealClock clock(interrupts);
   RealDisk disk;
   Files files(disk, interrupts);
   StatusLine status(STDERR_FILENO, isatty(STDERR_FILENO), clock);
   auto expander = std::make_unique<Expander>();
-  return RunBatch(options.denominators, {files, interrupts, status}, *expander, options.force);
+  return mode({files, interrupts, status}, *expander);
+}
+
+Ending Batch(const Options& options) {
+  return WithoutScreens([&](const ScreenlessDevices& devices, Expander& expander) {
+    return RunBatch(options.denominators, devices, expander, options.force);
+  });
 }
 
 Ending Lesson(const Options& options) {
-  SignalInterrupts interrupts;
-  RealClock clock(interrupts);
-  RealDisk disk;
-  Files files(disk, interrupts);
-  StatusLine status(STDERR_FILENO, isatty(STDERR_FILENO), clock);
-  auto expander = std::make_unique<Expander>();
-  return RunLesson(options.denominators, options.bases, {files, interrupts, status}, *expander);
+  return WithoutScreens([&](const ScreenlessDevices& devices, Expander& expander) {
+    return RunLesson(options.denominators, options.bases, devices, expander);
+  });
 }
 
 Ending Summary(const Options& options, bool output_closed) {

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,6 +60,13 @@ Pty::Pty() {
   master = posix_openpt(O_RDWR | O_NOCTTY);
   if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) return;
   terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+}
+
+void Pty::MakeRaw() const {
+  termios modes;
+  tcgetattr(terminal, &modes);
+  cfmakeraw(&modes);
+  tcsetattr(terminal, TCSANOW, &modes);
 }
 
 Pty::~Pty() {

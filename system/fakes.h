@@ -123,6 +123,8 @@ class OutputPipe {
 struct Pty {
   Pty();
   ~Pty();
+  // Raw, so that the bytes come through as they were sent.
+  void MakeRaw() const;
   int master = -1;
   int terminal = -1;  // the side that the program would read and draw on
 };

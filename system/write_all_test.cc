@@ -21,10 +21,7 @@ namespace {
 TEST(WriteAllTest, WaitsForATerminalThatStallsOnANonBlockingDescriptor) {
   Pty pty;
   ASSERT_GE(pty.terminal, 0);
-  termios modes;
-  tcgetattr(pty.terminal, &modes);
-  cfmakeraw(&modes);
-  tcsetattr(pty.terminal, TCSANOW, &modes);
+  pty.MakeRaw();
   fcntl(pty.terminal, F_SETFL, fcntl(pty.terminal, F_GETFL) | O_NONBLOCK);
   const std::string frame(1 << 20, 'x');  // far more than the terminal buffers
   std::string received;
