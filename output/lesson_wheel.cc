@@ -44,20 +44,13 @@ std::string At(const WheelLook& look, int k, int count, double radius, const cha
          "=\"" + Number(centre + radius * std::sin(angle)) + "\"";
 }
 
-bool OppositesAddUpTo(std::span<const DivisionStep> cycle, int sum) {
+// True when the cycle is even and each step's `field` (its remainder, its digit) and that of
+// the step opposite it on the wheel add up to `sum`.
+bool OppositesAddUpTo(std::span<const DivisionStep> cycle, int DivisionStep::*field, int sum) {
   size_t half = cycle.size() / 2;
   if (cycle.size() % 2 || half == 0) return false;
   for (size_t k = 0; k < half; ++k) {
-    if (cycle[k].remainder + cycle[k + half].remainder != sum) return false;
-  }
-  return true;
-}
-
-bool HalvesAddUpTo(std::span<const DivisionStep> cycle, int digit) {
-  size_t half = cycle.size() / 2;
-  if (cycle.size() % 2 || half == 0) return false;
-  for (size_t k = 0; k < half; ++k) {
-    if (cycle[k].digit + cycle[k + half].digit != digit) return false;
+    if (cycle[k].*field + cycle[k + half].*field != sum) return false;
   }
   return true;
 }
@@ -98,7 +91,7 @@ std::string WheelSvg(std::span<const DivisionStep> cycle, int denominator, const
   if (look.probe) html += " data-count=\"" + std::to_string(count) + "\"";
   html += ">\n<circle class=\"ring\" cx=\"" + Number(look.size / 2.0) + "\" cy=\"" +
           Number(look.size / 2.0) + "\" r=\"" + Number(ring) + "\"/>\n";
-  if (stride == 1 && OppositesAddUpTo(cycle, denominator)) {
+  if (stride == 1 && OppositesAddUpTo(cycle, &DivisionStep::remainder, denominator)) {
     for (int k = 0; k < count / 2; ++k) {
       html += "<line class=\"chord\"" + At(look, k, count, ring - dot, "x1", "y1") +
               At(look, k + count / 2, count, ring - dot, "x2", "y2") + "/>\n";
@@ -144,7 +137,7 @@ std::string Sums(const BaseLesson& lesson) {
   std::span<const DivisionStep> wheel = lesson.Wheel();
   size_t half = wheel.size() / 2;
   std::string html;
-  if (HalvesAddUpTo(wheel, lesson.base - 1)) {
+  if (OppositesAddUpTo(wheel, &DivisionStep::digit, lesson.base - 1)) {
     std::string sum;
     if (half * 2 <= size_t(kDigitsShown)) {
       std::string first, second;
@@ -170,7 +163,7 @@ std::string Sums(const BaseLesson& lesson) {
               "</p>\n";
     }
   }
-  if (OppositesAddUpTo(wheel, lesson.denominator)) {
+  if (OppositesAddUpTo(wheel, &DivisionStep::remainder, lesson.denominator)) {
     std::string pairs;
     for (size_t k = 0; k < std::min(half, size_t(kPairsShown)); ++k) {
       pairs += (k ? ", " : "") + std::to_string(wheel[k].remainder) + " + " +
