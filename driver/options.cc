@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "driver/entry.h"
-#include "output/result_file.h"
+#include "engine/ranges.h"
 #include "system/catalog.h"
 #include "system/formatted.h"
 

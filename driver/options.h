@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "output/notation.h"
+#include "engine/fraction.h"
 #include "output/summary_table.h"
 
 namespace periodos {

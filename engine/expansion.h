@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/comparison.h"
+#include "engine/expansion_parts.h"
 #include "engine/quotient.h"
 #include "engine/remainder_table.h"
 
@@ -23,6 +24,15 @@ struct Expansion {
 
   // True when the division ended in remainder 0.
   bool terminating() const { return remainder == 0; }
+  // True when the period starts right after the radix point. A terminating expansion never is:
+  // it has at least its closing "0", and its period length is 0.
+  bool purely_periodic() const { return digit_string.size() == static_cast<size_t>(period_length); }
+  // True when digits that do not repeat come before the period.
+  bool mixed() const { return !terminating() && !purely_periodic(); }
+  // The digits before the period, and the period.
+  ExpansionParts parts() const {
+    return SplitExpansion(digit_string, period_length, terminating());
+  }
 };
 
 // Gives each fraction exactly the DigitString, DigitCount, final Remainder and PeriodLength of
@@ -36,17 +46,18 @@ class Expander {
   void ClearRemainderTable();
   // Forgets the cycles and the first period of the last base.
   void BeginBase(int denominator, int base);
-  // Expands numerator/denominator in the current base. Inline: most numerators are known
-  // remainders by the time the walk reaches them.
+  // Expands numerator/denominator in the current base; the division of 1/B also keeps its
+  // period for the rest of the base. Inline: most numerators are known remainders by the time
+  // the walk reaches them.
   Expansion ExpandFraction(int numerator) {
     Uncover();
     if (walk_length_) ClearWalk();
-    if (entry_[numerator] < 0) DivideUntilKnown(numerator);
-    return ExpansionOf(numerator);
+    if (entry_[numerator] >= 0) return ExpansionOf(numerator);
+    DivideUntilKnown(numerator);
+    Expansion expansion = ExpansionOf(numerator);
+    if (numerator == 1) StoreFirstPeriod(expansion);
+    return expansion;
   }
-  // Keeps the period of 1/B for the rest of the base, from `first`, which ExpandFraction(1)
-  // has just given.
-  void StoreFirstPeriod(const Expansion& first);
   // The start position at which the period of 1/B, read cyclically, spells the whole digit
   // string of the fraction, as comparison.h tells; 0 when there is none.
   int FindPeriodPositions(int numerator, const Expansion& fraction) const {
@@ -69,6 +80,9 @@ class Expander {
     std::array<char, kBeforeRoom> digits_before;
   };
 
+  // Keeps the period of 1/B for the rest of the base, from `first`, which the division of 1/B
+  // has just given, while the remainder table still holds that division.
+  void StoreFirstPeriod(const Expansion& first);
   void ClearWalk();
   void Uncover();
   void DivideUntilKnown(int remainder);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/expansion_parts.h"
 #include "engine/remainder_table.h"
 
 namespace periodos {
@@ -35,6 +36,10 @@ struct LiteralDivision {
   int RepeatStep() const { return remainder_table[remainder]; }
   // The digits before the period; every digit when the expansion terminates.
   int DigitsBeforePeriod() const { return RepeatStep() - 1; }
+  // The digits before the period, and the period.
+  ExpansionParts Parts() const {
+    return SplitExpansion(digit_string, PeriodLength(), remainder == 0);
+  }
 };
 
 // DigitCount to 0, the table entries 0 to B - 1 cleared, then the division of

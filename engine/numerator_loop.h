@@ -20,8 +20,8 @@ class FractionSink {
 };
 
 // The NumeratorLoop: begins the base, then for n = 1 to B - 1, after a look at the interrupts,
-// tells the sinks that n/B starts, expands it (keeping the period of 1/B from n = 1), finds
-// its position in that period and tells the sinks that it is done. The sinks hear a start in
+// tells the sinks that n/B starts, expands it (the expander keeps the period of 1/B from n = 1),
+// finds its position in that period and tells the sinks that it is done. The sinks hear a start in
 // their order and a done in the reverse order, so that what each sink makes of a fraction
 // encloses what the sinks after it make.
 void NumeratorLoop(Expander& expander, Interrupts& interrupts, int denominator, int base,

@@ -72,8 +72,7 @@ std::string WhereItStops(const std::string& name, const LiteralDivision& divisio
 }
 
 std::string Result(const LiteralDivision& division) {
-  return PlainExpansion(
-      SplitExpansion(division.digit_string, division.PeriodLength(), division.remainder == 0));
+  return PlainExpansion(division.Parts());
 }
 
 }  // namespace

@@ -115,10 +115,6 @@ std::string Section(const BaseLesson& lesson) {
 
 }  // namespace
 
-std::string LessonPageName(int denominator) {
-  return MakeResultFileName(denominator, 0).substr(0, 4) + ".html";
-}
-
 std::string LessonPage(const std::vector<BaseLesson>& bases) {
   std::string html = Head(bases) + Header(bases) + "<main>\n";
   for (const BaseLesson& lesson : bases) html += Section(lesson);

@@ -19,12 +19,20 @@ void WriteBaseLine(ResultFile& file, int base) {
   file.WriteLineEnd();
 }
 
+// The last `count` digits of `value`, which has more than that.
+std::string LastDigits(int value, size_t count) {
+  std::string text = NumberText(value);
+  return text.substr(text.size() - count);
+}
+
 }  // namespace
 
 std::string MakeResultFileName(int denominator, int base) {
-  std::string four = NumberText(denominator + 10000);
-  std::string two = NumberText(base + 100);
-  return four.substr(four.size() - 4) + "_" + two.substr(two.size() - 2) + ".txt";
+  return LastDigits(denominator + 10000, 4) + "_" + LastDigits(base + 100, 2) + ".txt";
+}
+
+std::string LessonPageName(int denominator) {
+  return LastDigits(denominator + 10000, 4) + ".html";
 }
 
 void ResultFile::WriteNumber(long long value) {

@@ -6,17 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ranges.h"
 #include "output/written_files.h"
 #include "system/files.h"
 
 namespace periodos {
 
-// The bases of the result files.
-inline constexpr int kFirstBase = 2;
-inline constexpr int kLastBase = 10;
-
 // The denominator as four digits, "_", the base as two digits, ".txt": "0941_07.txt".
 std::string MakeResultFileName(int denominator, int base);
+
+// The name of the lesson page of a denominator: its four digits of the result files, ".html".
+std::string LessonPageName(int denominator);
 
 // The open ResultFile of the current base. Each operation is one write call, and a failure is
 // reported at the operation's own pgm-ctr site. No other run writes the file while it is open.

@@ -23,6 +23,12 @@ TEST(ResultFileTest, Names) {
   for (const Case& c : cases) EXPECT_EQ(MakeResultFileName(c.denominator, c.base), c.name);
 }
 
+TEST(ResultFileTest, LessonPageNames) {
+  EXPECT_EQ(LessonPageName(7), "0007.html");
+  EXPECT_EQ(LessonPageName(941), "0941.html");
+  EXPECT_EQ(LessonPageName(9967), "9967.html");
+}
+
 TEST(ResultFileTest, BaseLine) {
   struct Case {
     int base;
