@@ -9,7 +9,7 @@
 
 namespace periodos {
 
-// What the program is asked to do.
+// What the program is asked to do: each mode has its row in the table of modes (modes.h).
 enum class Mode {
   kInteractive,  // the screens, which ask for the denominator
   kBatch,        // the result files of the denominators given
