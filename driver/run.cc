@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "driver/entry.h"
+#include "driver/progress.h"
 #include "driver/screens.h"
 #include "engine/numerator_loop.h"
-#include "output/progress.h"
 #include "output/record.h"
 #include "output/result_file.h"
 #include "output/results_present.h"
@@ -62,6 +62,18 @@ void EndOfBase(Console& console, ResultFile& file, const std::string& result_fil
   console.EndLine();
   console.EndLine();
   console.WaitForEnter("PAthse ENTER gia synExish ", true);
+}
+
+void ReportResultsPresent(Console& console) {
+  console.EndLine();
+  console.EndLine();
+  console.PrintText("Ta apotelEsmata aytA Exoyn breueI kai brIskontai");
+  console.EndLine();
+  console.PrintText("se arxeIa");
+  console.EndLine();
+  console.EndLine();
+  console.EndLine();
+  console.WaitForEnter("PAthse ENTER gia trEjimo apO thn arxH ", true);
 }
 
 Ending RunInteractive(const RunDevices& devices, Expander& expander) {

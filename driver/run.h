@@ -43,6 +43,9 @@ BaseLoopEnd BaseLoop(const RunDevices& devices, Expander& expander, DriverState&
 // Closes the base's file, names it on the screen and waits for Enter.
 void EndOfBase(Console& console, ResultFile& file, const std::string& result_file_name);
 
+// Says that the results are on disk already and waits for Enter, before the Restart.
+void ReportResultsPresent(Console& console);
+
 // Runs the program, then ends the run however it stopped: the report shown after a failure
 // (code 7 when memory ran out; none when the screen itself failed, which standard error is
 // told instead), the keys typed ahead thrown away after Ctrl-C, the last frame drawn.

@@ -1,6 +1,6 @@
 #include "output/result_file.h"
 
-#include "console/format.h"
+#include "system/format.h"
 
 namespace periodos {
 

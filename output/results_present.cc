@@ -31,16 +31,4 @@ Presence LookForResults(Files& files, const std::string& name) {
   return file->Length(kSiteFileLength) != 0 ? Presence::kPresent : Presence::kAbsent;
 }
 
-void ReportResultsPresent(Console& console) {
-  console.EndLine();
-  console.EndLine();
-  console.PrintText("Ta apotelEsmata aytA Exoyn breueI kai brIskontai");
-  console.EndLine();
-  console.PrintText("se arxeIa");
-  console.EndLine();
-  console.EndLine();
-  console.EndLine();
-  console.WaitForEnter("PAthse ENTER gia trEjimo apO thn arxH ", true);
-}
-
 }  // namespace periodos

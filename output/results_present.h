@@ -1,11 +1,9 @@
-// Results already on disk: the test before each base, and the message that leads to the
-// Restart.
+// Results already on disk: the tests before a base is written.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "console/console.h"
 #include "output/result_file.h"
 #include "system/files.h"
 
@@ -23,8 +21,5 @@ bool ResultsPresent(Files& files, const std::string& name, std::optional<OpenFil
 // opening it would. A run that starts meanwhile is caught at the file's opening for writing
 // (BeginUnlessPresent).
 Presence LookForResults(Files& files, const std::string& name);
-
-// Says that the results are on disk already and waits for Enter.
-void ReportResultsPresent(Console& console);
 
 }  // namespace periodos

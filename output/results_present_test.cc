@@ -4,14 +4,14 @@
 
 #include <cerrno>
 
-#include "console/fakes.h"
 #include "output/result_file.h"
+#include "system/fakes.h"
 
 namespace periodos {
 namespace {
 
 TEST(ResultsPresentTest, MissingFileIsAbsentAndLeftBehindEmpty) {
-  FakeMachine machine;
+  FakeFiles machine;
   std::optional<OpenFile> lock;
   EXPECT_FALSE(ResultsPresent(machine.files, "0007_02.txt", &lock));
   ASSERT_TRUE(machine.disk.files.count("0007_02.txt"));
@@ -22,7 +22,7 @@ TEST(ResultsPresentTest, MissingFileIsAbsentAndLeftBehindEmpty) {
 }
 
 TEST(ResultsPresentTest, AnyByteMeansPresentAndNothingChanges) {
-  FakeMachine machine;
+  FakeFiles machine;
   machine.disk.files["0007_02.txt"] = "x";
   machine.disk.files["0007_03.txt"] = "";
   std::optional<OpenFile> lock;
@@ -36,7 +36,7 @@ TEST(ResultsPresentTest, AnyByteMeansPresentAndNothingChanges) {
 }
 
 TEST(ResultsPresentTest, AFileThatAnotherRunHoldsIsPresentAndKeepsWhatItHolds) {
-  FakeMachine machine;
+  FakeFiles machine;
   machine.disk.files["0007_02.txt"] = "";  // the other run has just created it
   machine.disk.held_elsewhere = {"0007_02.txt"};
   machine.disk.links["0013_02.txt"] = "0007_02.txt";  // and under another name
@@ -50,7 +50,7 @@ TEST(ResultsPresentTest, AFileThatAnotherRunHoldsIsPresentAndKeepsWhatItHolds) {
 }
 
 TEST(ResultsPresentTest, TheLockHoldsFromTheTestUntilTheResultFileIsClosed) {
-  FakeMachine machine;
+  FakeFiles machine;
   WrittenFiles written;
   std::optional<OpenFile> lock;
   ASSERT_FALSE(ResultsPresent(machine.files, "0007_02.txt", &lock));
@@ -69,7 +69,7 @@ TEST(ResultsPresentTest, TheLockHoldsFromTheTestUntilTheResultFileIsClosed) {
 }
 
 TEST(ResultsPresentTest, APipeNeedsNoLockAndIsClosedAtOnce) {
-  FakeMachine machine;
+  FakeFiles machine;
   machine.disk.pipes = {"0007_02.txt"};
   std::optional<OpenFile> lock;
   EXPECT_FALSE(ResultsPresent(machine.files, "0007_02.txt", &lock));
@@ -87,7 +87,7 @@ TEST(ResultsPresentTest, TheBatchRunsLookCreatesNothingAndOpensNoPipe) {
       {"holding data", Presence::kPresent, true}, {"held by another run", Presence::kBusy, true},
       {"a pipe", Presence::kAbsent, false},       {"a link to data", Presence::kPresent, true}};
   for (const Case& c : cases) {
-    FakeMachine machine;
+    FakeFiles machine;
     std::string what = c.what;
     if (what == "empty") machine.disk.files["0007_02.txt"] = "";
     if (what == "holding data") machine.disk.files["0007_02.txt"] = "x";
@@ -106,7 +106,7 @@ TEST(ResultsPresentTest, TheBatchRunsLookCreatesNothingAndOpensNoPipe) {
     EXPECT_EQ(machine.disk.opened.size(), c.opened ? 1u : 0u) << c.what;
     EXPECT_EQ(machine.disk.OpenHandles(), 0) << c.what;
   }
-  FakeMachine machine;
+  FakeFiles machine;
   machine.disk.folders = {"0007_02.txt"};
   try {
     LookForResults(machine.files, "0007_02.txt");
@@ -119,7 +119,7 @@ TEST(ResultsPresentTest, TheBatchRunsLookCreatesNothingAndOpensNoPipe) {
 }
 
 TEST(ResultsPresentTest, LooksShareTheFileButKeepARunThatWouldWriteItOff) {
-  FakeMachine machine;
+  FakeFiles machine;
   machine.disk.files["0007_02.txt"] = "";
   std::optional<OpenFile> look = machine.files.OpenToLook("0007_02.txt", kSiteOpenReadWrite);
   ASSERT_TRUE(look->TryLockShared());
@@ -129,27 +129,6 @@ TEST(ResultsPresentTest, LooksShareTheFileButKeepARunThatWouldWriteItOff) {
   look.reset();
   EXPECT_TRUE(writer.TryLock());
   EXPECT_EQ(LookForResults(machine.files, "0007_02.txt"), Presence::kBusy);
-}
-
-TEST(ResultsPresentTest, ReportShowsTheMessageAndWaits) {
-  FakeMachine machine("ignored\r");
-  machine.console.PrintText("DVse ton paronomastH (apO 3 mExri 9999) ? 7");
-  machine.console.EndLine();
-  ReportResultsPresent(machine.console);
-  ASSERT_EQ(machine.display.prompts.size(), 8u);
-  const Screen& waiting = machine.display.prompts[0];
-  const char* rows[] = {"DVse ton paronomastH (apO 3 mExri 9999) ? 7",
-                        "",
-                        "",
-                        "Ta apotelEsmata aytA Exoyn breueI kai brIskontai",
-                        "se arxeIa",
-                        "",
-                        "",
-                        "PAthse ENTER gia trEjimo apO thn arxH ?"};
-  for (int row = 1; row <= 8; ++row) EXPECT_EQ(Trimmed(waiting, row), rows[row - 1]) << row;
-  EXPECT_EQ(waiting.Row(8).substr(38, 2), "? ");
-  EXPECT_EQ(waiting.column(), 41);
-  EXPECT_EQ(machine.console.screen().row(), 9);
 }
 
 }  // namespace
