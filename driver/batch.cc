@@ -22,7 +22,6 @@ class BatchProgress : public FractionSink {
   BatchProgress(StatusLine& status, int denominator, int base)
       : status_(status), denominator_(denominator), base_(base) {}
   void FractionStarted(int numerator) override;
-  void FractionDone(int, const Expansion&, int) override {}
 
  private:
   StatusLine& status_;

@@ -16,7 +16,9 @@ class FractionSink {
   virtual void FractionStarted(int numerator) { (void)numerator; }
   // numerator/B is divided: its expansion, valid until the next fraction, and the start of its
   // digits in the period of 1/B when they are a rotation of it, else 0.
-  virtual void FractionDone(int numerator, const Expansion& fraction, int position) = 0;
+  virtual void FractionDone(int numerator, const Expansion& fraction, int position) {
+    (void)numerator, (void)fraction, (void)position;
+  }
 };
 
 // The NumeratorLoop: begins the base, then for n = 1 to B - 1, after a look at the interrupts,
