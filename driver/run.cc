@@ -24,7 +24,7 @@ void Run(const RunDevices& devices, Expander& expander) {
     InstructionPage(console);
     state.denominator = EnterDenominator(console);
     if (BaseLoop(devices, expander, state) == BaseLoopEnd::kAllBases) break;
-    // The Restart: a Ctrl-C pressed meanwhile ends the run here, as a screen item would.
+    // The restart: a Ctrl-C pressed meanwhile ends the run here, as a screen item would.
     console.CheckBreak();
   }
   console.PrintText("TElos");

@@ -17,10 +17,10 @@ namespace periodos {
 
 // What the division of one fraction leaves behind.
 struct Expansion {
-  std::string_view digit_string;  // DigitString: valid until the next ExpandFraction
-  int digit_count = 0;            // DigitCount: digits produced from nonzero remainders
-  int remainder = 0;              // the final Remainder, the one met twice
-  int period_length = 0;          // PeriodLength: 0 for a terminating expansion
+  std::string_view digit_string;  // up to the end of the first period; until the next division
+  int digit_count = 0;            // the digits produced from nonzero remainders
+  int remainder = 0;              // the final remainder, the one met twice
+  int period_length = 0;          // the digits in the period: 0 for a terminating expansion
 
   // True when the division ended in remainder 0.
   bool terminating() const { return remainder == 0; }
@@ -35,7 +35,7 @@ struct Expansion {
   }
 };
 
-// Gives each fraction exactly the DigitString, DigitCount, final Remainder and PeriodLength of
+// Gives each fraction exactly the digit string, digit count, final remainder and period length of
 // the long division by hand. The remainders of n/B run into a cycle (for a terminating
 // fraction, remainder 0); every remainder met in a base is divided only once: a later fraction
 // that reaches it takes the digits from there on from what is kept, so a base costs about B
@@ -72,7 +72,7 @@ class Expander {
 
   // What is kept of a remainder met in this base: the rest of its division from there on.
   struct Known {
-    int16_t period;  // the PeriodLength of its cycle, 0 for remainder 0
+    int16_t period;  // the period length of its cycle, 0 for remainder 0
     int16_t before;  // its digits before it reaches the cycle
     int16_t cycle;   // the digits of that cycle: its period, or the one "0" of remainder 0
     int start;       // where the cycle's digits from its entry on start in cycle_digits_

@@ -28,7 +28,7 @@ class ResultFile {
   void WriteText(std::string_view text) { file_.Write(text, kSiteWriteText); }
   void WriteNumber(long long value);
   void WriteLineEnd() { file_.Write("\r\n", kSiteWriteLineEnd); }
-  // The CloseAll of the base: the file is cut where the writing ended and closed, and then its
+  // The closing of the base: the file is cut where the writing ended and closed, and then its
   // lock is given up.
   void Close();
 
