@@ -109,7 +109,7 @@ bool BatchWriter::WriteDenominator(int denominator) {
 Presence BatchWriter::FirstPresent(int denominator) {
   for (int base = kFirstBase; base <= kLastBase; ++base) {
     current_ = MakeResultFileName(denominator, base);
-    Presence presence = LookForResults(devices_.files, current_);
+    Presence presence = FindResults(devices_.files, current_, Opening::kToLook).presence;
     if (presence == Presence::kBusy || (presence == Presence::kPresent && !replace_)) {
       return presence;
     }

@@ -34,13 +34,14 @@ void Run(const RunDevices& devices, Expander& expander) {
 BaseLoopEnd BaseLoop(const RunDevices& devices, Expander& expander, DriverState& state) {
   for (state.base = kFirstBase; state.base <= kLastBase; ++state.base) {
     state.result_file_name = MakeResultFileName(state.denominator, state.base);
-    std::optional<OpenFile> lock;
-    if (ResultsPresent(devices.files, state.result_file_name, &lock)) {
+    // A file that another run is writing counts as results present too.
+    FoundResults found = FindResults(devices.files, state.result_file_name, Opening::kToWrite);
+    if (found.presence != Presence::kAbsent) {
       ReportResultsPresent(devices.console);
       return BaseLoopEnd::kRestart;
     }
     ResultFile file = BeginResultFile(devices.files, state.written, state.result_file_name,
-                                      state.base, std::move(lock));
+                                      state.base, std::move(found.lock));
     RecordWriter records(file, state.denominator);
     ProgressLines progress(devices.console, state.denominator);
     NumeratorLoop(expander, devices.interrupts, state.denominator, state.base,

@@ -56,18 +56,11 @@ std::optional<ResultFile> BeginUnlessPresent(Files& files, WrittenFiles& written
                                              Presence* presence) {
   OpenFile output = OpenForOutput(files, written, name);
   *presence = Presence::kAbsent;
-  // The length counts only once the lock is held: until then another run may still write.
-  if (output.Status(kSiteFileLength).regular) {
-    if (!output.TryLock()) {
-      *presence = Presence::kBusy;
-    } else if (output.Length(kSiteFileLength) != 0) {
-      // A file found empty is written as it is: nothing to truncate, and no forced writeback.
-      if (replace) {
-        output.Empty(kSiteOpenOutput);
-      } else {
-        *presence = Presence::kPresent;
-      }
-    }
+  if (output.Status(kSiteFileLength).regular) *presence = PresenceUnderLock(output, false);
+  // A file found empty is written as it is: nothing to truncate, and no forced writeback.
+  if (*presence == Presence::kPresent && replace) {
+    output.Empty(kSiteOpenOutput);
+    *presence = Presence::kAbsent;
   }
   if (*presence != Presence::kAbsent) {
     output.Close(kSiteCloseAll);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/ranges.h"
+#include "output/results_present.h"
 #include "output/written_files.h"
 #include "system/files.h"
 
@@ -45,14 +46,10 @@ class ResultFile {
 ResultFile BeginResultFile(Files& files, WrittenFiles& written, const std::string& name, int base,
                            std::optional<OpenFile> lock);
 
-// What a look for results found when the file was opened for writing: nothing, data, or the
-// lock of another run, which is writing the file.
-enum class Presence { kAbsent, kPresent, kBusy };
-
-// The batch run's BeginResultFile, which makes the results-present test itself under the file's
-// own lock: a file that another run holds, or that holds data unless `replace` says to replace
-// it (its old data cut away first, at the site of creating or truncating), is closed as it was,
-// and `*presence` tells which.
+// The batch run's BeginResultFile, which makes the results-present test itself on the file it
+// opens for writing, under that file's own lock (PresenceUnderLock): a file that another run holds,
+// or that holds data unless `replace` says to replace it (its old data cut away first, at the site
+// of creating or truncating), is closed as it was, and `*presence` tells which.
 std::optional<ResultFile> BeginUnlessPresent(Files& files, WrittenFiles& written,
                                              const std::string& name, int base, bool replace,
                                              Presence* presence);

@@ -10,10 +10,23 @@
 namespace periodos {
 namespace {
 
+// The interactive run's test: true when results are present or another run holds the file,
+// with the lock it holds in `*lock`.
+bool Present(Files& files, const std::string& name, std::optional<OpenFile>* lock) {
+  FoundResults found = FindResults(files, name, Opening::kToWrite);
+  if (found.lock) lock->emplace(std::move(*found.lock));
+  return found.presence != Presence::kAbsent;
+}
+
+// The batch run's look.
+Presence Looked(Files& files, const std::string& name) {
+  return FindResults(files, name, Opening::kToLook).presence;
+}
+
 TEST(ResultsPresentTest, MissingFileIsAbsentAndLeftBehindEmpty) {
   FakeFiles machine;
   std::optional<OpenFile> lock;
-  EXPECT_FALSE(ResultsPresent(machine.files, "0007_02.txt", &lock));
+  EXPECT_FALSE(Present(machine.files, "0007_02.txt", &lock));
   ASSERT_TRUE(machine.disk.files.count("0007_02.txt"));
   EXPECT_EQ(machine.disk.files["0007_02.txt"], "");
   EXPECT_TRUE(lock.has_value());  // held for the result file
@@ -26,9 +39,9 @@ TEST(ResultsPresentTest, AnyByteMeansPresentAndNothingChanges) {
   machine.disk.files["0007_02.txt"] = "x";
   machine.disk.files["0007_03.txt"] = "";
   std::optional<OpenFile> lock;
-  EXPECT_TRUE(ResultsPresent(machine.files, "0007_02.txt", &lock));
+  EXPECT_TRUE(Present(machine.files, "0007_02.txt", &lock));
   EXPECT_FALSE(lock.has_value());
-  EXPECT_FALSE(ResultsPresent(machine.files, "0007_03.txt", &lock));
+  EXPECT_FALSE(Present(machine.files, "0007_03.txt", &lock));
   EXPECT_TRUE(lock.has_value());
   lock.reset();
   EXPECT_EQ(machine.disk.files["0007_02.txt"], "x");
@@ -42,7 +55,7 @@ TEST(ResultsPresentTest, AFileThatAnotherRunHoldsIsPresentAndKeepsWhatItHolds) {
   machine.disk.links["0013_02.txt"] = "0007_02.txt";  // and under another name
   for (const char* name : {"0007_02.txt", "0013_02.txt"}) {
     std::optional<OpenFile> lock;
-    EXPECT_TRUE(ResultsPresent(machine.files, name, &lock)) << name;
+    EXPECT_TRUE(Present(machine.files, name, &lock)) << name;
     EXPECT_FALSE(lock.has_value()) << name;
   }
   EXPECT_EQ(machine.disk.files["0007_02.txt"], "");
@@ -53,16 +66,16 @@ TEST(ResultsPresentTest, TheLockHoldsFromTheTestUntilTheResultFileIsClosed) {
   FakeFiles machine;
   WrittenFiles written;
   std::optional<OpenFile> lock;
-  ASSERT_FALSE(ResultsPresent(machine.files, "0007_02.txt", &lock));
+  ASSERT_FALSE(Present(machine.files, "0007_02.txt", &lock));
   // A second run that tests the file meanwhile finds it held, before and during the writing.
   std::optional<OpenFile> other;
-  EXPECT_TRUE(ResultsPresent(machine.files, "0007_02.txt", &other));
+  EXPECT_TRUE(Present(machine.files, "0007_02.txt", &other));
   ResultFile file = BeginResultFile(machine.files, written, "0007_02.txt", 2, std::move(lock));
-  EXPECT_TRUE(ResultsPresent(machine.files, "0007_02.txt", &other));
+  EXPECT_TRUE(Present(machine.files, "0007_02.txt", &other));
   file.Close();
   EXPECT_EQ(machine.disk.OpenHandles(), 0);
   // Once it is closed, the second run finds the results.
-  EXPECT_TRUE(ResultsPresent(machine.files, "0007_02.txt", &other));
+  EXPECT_TRUE(Present(machine.files, "0007_02.txt", &other));
   EXPECT_FALSE(other.has_value());
   EXPECT_EQ(machine.disk.files["0007_02.txt"], "BaSH ARiUMHSHS: 2 \r\n");
   EXPECT_EQ(machine.disk.truncations, 0);  // the file was found empty: nothing to truncate
@@ -72,7 +85,7 @@ TEST(ResultsPresentTest, APipeNeedsNoLockAndIsClosedAtOnce) {
   FakeFiles machine;
   machine.disk.pipes = {"0007_02.txt"};
   std::optional<OpenFile> lock;
-  EXPECT_FALSE(ResultsPresent(machine.files, "0007_02.txt", &lock));
+  EXPECT_FALSE(Present(machine.files, "0007_02.txt", &lock));
   EXPECT_FALSE(lock.has_value());
   EXPECT_EQ(machine.disk.OpenHandles(), 0);
 }
@@ -101,7 +114,7 @@ TEST(ResultsPresentTest, TheBatchRunsLookCreatesNothingAndOpensNoPipe) {
       machine.disk.links["0007_02.txt"] = "elsewhere.txt";
     }
     auto before = machine.disk.files;
-    EXPECT_EQ(LookForResults(machine.files, "0007_02.txt"), c.presence) << c.what;
+    EXPECT_EQ(Looked(machine.files, "0007_02.txt"), c.presence) << c.what;
     EXPECT_EQ(machine.disk.files, before) << c.what;
     EXPECT_EQ(machine.disk.opened.size(), c.opened ? 1u : 0u) << c.what;
     EXPECT_EQ(machine.disk.OpenHandles(), 0) << c.what;
@@ -109,7 +122,7 @@ TEST(ResultsPresentTest, TheBatchRunsLookCreatesNothingAndOpensNoPipe) {
   FakeFiles machine;
   machine.disk.folders = {"0007_02.txt"};
   try {
-    LookForResults(machine.files, "0007_02.txt");
+    Looked(machine.files, "0007_02.txt");
     ADD_FAILURE() << "a folder was looked past";
   } catch (const FatalError& error) {
     EXPECT_EQ(error.code, kAccessRefused);
@@ -123,12 +136,12 @@ TEST(ResultsPresentTest, LooksShareTheFileButKeepARunThatWouldWriteItOff) {
   machine.disk.files["0007_02.txt"] = "";
   std::optional<OpenFile> look = machine.files.OpenToLook("0007_02.txt", kSiteOpenReadWrite);
   ASSERT_TRUE(look->TryLockShared());
-  EXPECT_EQ(LookForResults(machine.files, "0007_02.txt"), Presence::kAbsent);
+  EXPECT_EQ(Looked(machine.files, "0007_02.txt"), Presence::kAbsent);
   OpenFile writer = machine.files.OpenOutput("0007_02.txt", kSiteOpenOutput);
   EXPECT_FALSE(writer.TryLock());
   look.reset();
   EXPECT_TRUE(writer.TryLock());
-  EXPECT_EQ(LookForResults(machine.files, "0007_02.txt"), Presence::kBusy);
+  EXPECT_EQ(Looked(machine.files, "0007_02.txt"), Presence::kBusy);
 }
 
 }  // namespace
