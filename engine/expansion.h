@@ -44,19 +44,15 @@ class Expander {
  public:
   // Sets the whole remainder table to 0, as every start of the run does.
   void ClearRemainderTable();
-  // Forgets the cycles and the first period of the last base.
+  // Forgets the cycles of the last base, and keeps the period of 1/B of this one.
   void BeginBase(int denominator, int base);
-  // Expands numerator/denominator in the current base; the division of 1/B also keeps its
-  // period for the rest of the base. Inline: most numerators are known remainders by the time
-  // the walk reaches them.
+  // Expands numerator/denominator in the current base. Inline: most numerators are known
+  // remainders by the time the walk reaches them.
   Expansion ExpandFraction(int numerator) {
     Uncover();
     if (walk_length_) ClearWalk();
-    if (entry_[numerator] >= 0) return ExpansionOf(numerator);
-    DivideUntilKnown(numerator);
-    Expansion expansion = ExpansionOf(numerator);
-    if (numerator == 1) StoreFirstPeriod(expansion);
-    return expansion;
+    if (entry_[numerator] < 0) DivideUntilKnown(numerator);
+    return ExpansionOf(numerator);
   }
   // The start position at which the period of 1/B, read cyclically, spells the whole digit
   // string of the fraction, as comparison.h tells; 0 when there is none.
@@ -80,9 +76,9 @@ class Expander {
     std::array<char, kBeforeRoom> digits_before;
   };
 
-  // Keeps the period of 1/B for the rest of the base, from `first`, which the division of 1/B
-  // has just given, while the remainder table still holds that division.
-  void StoreFirstPeriod(const Expansion& first);
+  // Keeps the period of 1/B for the rest of the base, from the division of 1/B that has just
+  // ended: `count` digits, all of them divided out, which the remainder table still holds.
+  void StoreFirstPeriod(int count);
   void ClearWalk();
   void Uncover();
   void DivideUntilKnown(int remainder);
