@@ -6,6 +6,7 @@ Usage: install_test.py BUILD_DIR VERSION [unittest arguments, e.g. Install.test_
 
 import gzip
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -67,7 +68,23 @@ class Install(unittest.TestCase):
                                 MANWIDTH="80")).stdout
             self.assertIn("ΟΝΟΜΑ", page)
             self.assertIn("--greek", page)
+            self.shows_the_maintainer_on_its_title_screen(package, unpacked)
             self.assertPackageIsClean(package)
+
+    def shows_the_maintainer_on_its_title_screen(self, package, root):
+        """The title screen's address is the package's Maintainer's, and the changelog's last
+        entry and the copyright name the same one."""
+        maintainer = run("dpkg-deb", "-f", package, "Maintainer").stdout.strip()
+        address = re.fullmatch(r"The periodos maintainers <(\S+)>", maintainer).group(1)
+        # The input ends at the theory page, after the title screen went to the transcript.
+        done = subprocess.run([os.path.join(root, "usr/bin/periodos")], input="\n",
+                              capture_output=True, text=True, cwd=root)
+        self.assertIn("\n" + " " * 25 + "email:  " + address + "\n", done.stdout)
+        for name, pattern in (("changelog", r"^ -- (.*?)  "),
+                              ("copyright", r"^Upstream-Contact: (.*)$")):
+            with open(os.path.join(SOURCE_DIR, "debian", name), encoding="utf-8") as f:
+                named = re.search(pattern, f.read(), re.M).group(1)
+            self.assertEqual(named, maintainer, "debian/" + name)
 
     def assertPackageIsClean(self, package):
         """lintian, where it is installed, finds no error and no warning."""

@@ -27,6 +27,15 @@ for name in [name for name in os.environ if name.startswith("LC_") or name == "L
     del os.environ[name]
 os.environ["LANG"] = "C.UTF-8"
 
+
+def contact_address():
+    """The maintainers' address as the build sets it, which the title screen shows."""
+    with open(os.path.join(SOURCE_DIR, "CMakeLists.txt"), encoding="utf-8") as f:
+        return re.search(r'^set\(PERIODOS_CONTACT_ADDRESS "([^"]*)"\)$', f.read(), re.M).group(1)
+
+
+CONTACT = contact_address()
+
 TITLE = [
     "", "", "",
     "ELLHNIKo ALFaBHTO: ABGDEZHUIKLMNJOPRSTYFXCV",
@@ -41,7 +50,7 @@ TITLE = [
     " " * 48 + "DEKADIKh SEIRA",
     "", "", "", "",
     " " * 24 + "periodos - periodikoI ariumoI",
-    " " * 25 + "email:  the periodos maintainers (README)",
+    " " * 25 + "email:  " + CONTACT,
     "",
     " " * 24 + "PatHste <ENTER> gia synExish",
     "", "", "", "",
@@ -404,8 +413,8 @@ class E2E(unittest.TestCase):
             for row, latin_row in zip(rows, latin):
                 for word in "".join(c if c.isascii() and c.isalpha() else " "
                                     for c in row).split():
-                    self.assertIn(word, ("ENTER", "email", "the", "periodos", "maintainers",
-                                         "README", "n", "B", "txt"), row)
+                    self.assertIn(word, ("ENTER", "email", "n", "B", "txt")
+                                  + tuple(re.findall("[A-Za-z]+", CONTACT)), row)
             return rows
 
         rows = same_geometry(TITLE, "Greek title screen")
