@@ -888,7 +888,7 @@ class CommandLine(unittest.TestCase):
                       said)
         self.assertIn("\n  10  2 of 6   6 (12)\n", said)
         self.assertEqual(said.count("terminating: no period;"), 1)  # the note, once
-        self.assertTrue(said.endswith("with its number of fractions.\n"))
+        self.assertTrue(said.endswith("period with its number of fractions.\n"))
         for arguments, message in [(["--format=csv", "7"], "--format is for --summary only"),
                                    (["-s", "--format=xml", "7"],
                                     "'xml' is not a format of the summary: table, csv or tsv")]:
@@ -1029,14 +1029,15 @@ class Locales(unittest.TestCase):
              "                     termi-           purely  rota-   other  position\n"
              "base  period of 1/7  nating  mixed  periodic  tions  cycles     lines\n",
              "B = 7: τα κλάσματα n/7, n = 1 έως 6\n\n"
-             "                        τερματι-             αμιγώς    περι-   άλλοι  γραμμές\n"
-             "βάση  περίοδος του 1/7    ζόμενα  μεικτά  περιοδικά  στροφές  κύκλοι    θέσης\n"),
+             "                                                  κυκλικές\n"
+             "      περίοδος       τερματι-               απλά     μετα-   άλλοι  γραμμές\n"
+             "βάση  του 1/7          ζόμενα  μεικτά  περιοδικά    θέσεις  κύκλοι    θέσης\n"),
             (["--summary", "--format=csv", "7", "-b", "10"], 0,
              "denominator,base,period length,period,terminating,mixed,purely periodic,"
-             "rotations,other cycles,position lines,cycles,periods (fractions)\n"
+             "rotations,other cycles,position lines,cycles,period lengths (fractions)\n"
              "7,10,6,142857,0,0,6,5,0,5,1 of 6,6 (6)\n",
-             "παρονομαστής,βάση,μήκος περιόδου,περίοδος,τερματιζόμενα,μεικτά,αμιγώς περιοδικά,"
-             "περιστροφές,άλλοι κύκλοι,γραμμές θέσης,κύκλοι,περίοδοι (κλάσματα)\n"
+             "παρονομαστής,βάση,μήκος περιόδου,περίοδος,τερματιζόμενα,μεικτά,απλά περιοδικά,"
+             "κυκλικές μεταθέσεις,άλλοι κύκλοι,γραμμές θέσης,κύκλοι,μήκη περιόδου (κλάσματα)\n"
              "7,10,6,142857,0,0,6,5,0,5,1 κύκλος μήκους 6,6 (6)\n"),
         ]
 
@@ -1064,8 +1065,8 @@ class Locales(unittest.TestCase):
                 lines = done.stdout.decode().splitlines()
                 self.assertEqual(lines[-1], greek_line if greek else english)
                 if greek and arguments == ["--explain", "3/7"]:
-                    self.assertIn("Το βήμα 6 αφήνει υπόλοιπο 3, από το οποίο ξεκίνησε το "
-                                  "βήμα 1.", lines)
+                    self.assertIn("Το βήμα 6 αφήνει υπόλοιπο 3, με το οποίο είχε ξεκινήσει "
+                                  "το βήμα 1.", lines)
             done = self.periodos(environment, "-e", "7/3")
             self.assertEqual(done.returncode, 64)
             self.assertTrue(done.stderr.decode().endswith(
