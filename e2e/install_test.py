@@ -21,6 +21,15 @@ INSTALLED = ["usr/bin/periodos", "usr/share/doc/periodos/README.md",
              "usr/share/doc/periodos/changelog.gz", "usr/share/doc/periodos/copyright",
              "usr/share/locale/el/LC_MESSAGES/periodos.mo",
              "usr/share/man/el/man1/periodos.1.gz", "usr/share/man/man1/periodos.1.gz"]
+# The sections of the manual pages, in their order, in English and in Greek.
+SECTIONS = [("NAME", "ΟΝΟΜΑ"), ("SYNOPSIS", "ΣΥΝΟΨΗ"), ("DESCRIPTION", "ΠΕΡΙΓΡΑΦΗ"),
+            ("OPTIONS", "ΕΠΙΛΟΓΕΣ"), ("INTERACTIVE USE", "ΔΙΑΔΡΑΣΤΙΚΗ ΧΡΗΣΗ"),
+            ("BATCH RUNS", "ΜΑΖΙΚΕΣ ΕΚΤΕΛΕΣΕΙΣ"), ("LESSON PAGES", "ΣΕΛΙΔΕΣ ΜΑΘΗΜΑΤΟΣ"),
+            ("ENVIRONMENT", "ΠΕΡΙΒΑΛΛΟΝ"), ("FILES", "ΑΡΧΕΙΑ"),
+            ("EXIT STATUS", "ΚΑΤΑΣΤΑΣΗ ΕΞΟΔΟΥ"), ("DIAGNOSTICS", "ΔΙΑΓΝΩΣΤΙΚΑ"),
+            ("EXAMPLES", "ΠΑΡΑΔΕΙΓΜΑΤΑ"), ("REPORTING BUGS", "ΑΝΑΦΟΡΑ ΣΦΑΛΜΑΤΩΝ")]
+# The keys and names that the pages never split.
+KEYS = ("Enter", "Backspace", "Ctrl-C", "SIGPIPE", "pgm-ctr")
 GREEK = dict(os.environ, LANGUAGE="el", LANG="C.UTF-8")
 GREEK.pop("LC_ALL", None)
 GREEK.pop("LC_MESSAGES", None)
@@ -132,6 +141,31 @@ class Install(unittest.TestCase):
                     self.assertIn(word, text)
                 if language == "el":  # ";" is the Greek question mark; a pause is "·"
                     self.assertNotIn(";", text)
+
+    def test_manual_pages_read_whole_at_every_width(self):
+        # As `man` shows them on terminals of these widths: the sections in one order, the Greek
+        # quotes in the Greek page, and no option, key or word split at the end of a line.
+        for width in (60, 70, 80, 90, 100, 120):
+            for language, sections in (("", [en for en, _ in SECTIONS]),
+                                       ("el", [el for _, el in SECTIONS])):
+                with self.subTest(width=width, language=language or "en"):
+                    page = os.path.join(SOURCE_DIR, "doc", language, "periodos.1")
+                    lines = run("man", "-E", "UTF-8", "-l", page,
+                                env=dict(os.environ, MANWIDTH=str(width))).stdout.split("\n")
+                    body = lines[1:-2]  # without the header and the footer
+                    self.assertEqual([line for line in body if line[:1].strip()], sections)
+                    for line in body:
+                        # groff's hyphen, or a break after a hyphen inside a word (Ctrl-C); the
+                        # English page may split its other words.
+                        split = re.search(r"(\S+)(‐|-)$", line)
+                        if split and language != "el":
+                            split = split if split.group(1).startswith("-") or any(
+                                key.startswith(split.group(1)) for key in KEYS) else None
+                        self.assertIsNone(split, line)
+                        if language == "el":
+                            self.assertNotRegex(line, "[“”\"]")
+                    if language == "el":
+                        self.assertIn("«TElos»", "\n".join(body))
 
 
 if __name__ == "__main__":
