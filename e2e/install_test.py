@@ -17,6 +17,9 @@ import unittest
 BUILD_DIR = None
 VERSION = None
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The words a Greek teacher corrects, as the catalog's test holds its texts to them.
+sys.path.insert(0, os.path.join(SOURCE_DIR, "po"))
+from catalog_test import SCHOOL_WORDS  # noqa: E402
 INSTALLED = ["usr/bin/periodos", "usr/share/doc/periodos/README.md",
              "usr/share/doc/periodos/changelog.gz", "usr/share/doc/periodos/copyright",
              "usr/share/locale/el/LC_MESSAGES/periodos.mo",
@@ -141,6 +144,8 @@ class Install(unittest.TestCase):
                     self.assertIn(word, text)
                 if language == "el":  # ";" is the Greek question mark; a pause is "·"
                     self.assertNotIn(";", text)
+                    for pattern, instead in SCHOOL_WORDS:
+                        self.assertNotRegex(text, re.compile(pattern, re.M), instead)
 
     def test_manual_pages_read_whole_at_every_width(self):
         # As `man` shows them on terminals of these widths: the sections in one order, the Greek

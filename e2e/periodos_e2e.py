@@ -5,6 +5,8 @@ the exit status and the terminal modes afterwards.
 Usage: periodos_e2e.py PATH_TO_PERIODOS [unittest arguments, e.g. E2E.test_small_run]
 """
 
+import csv
+import io
 import locale
 import os
 import re
@@ -19,6 +21,9 @@ import unittest
 
 PERIODOS = None
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The words a Greek teacher corrects, as the catalog's test holds its texts to them.
+sys.path.insert(0, os.path.join(SOURCE_DIR, "po"))
+from catalog_test import SCHOOL_WORDS  # noqa: E402
 DEADLINE = 20.0  # seconds any one expected screen may take to appear
 
 # Outside its screens the program speaks the language of the locale: the tests read its English
@@ -1107,6 +1112,52 @@ class Locales(unittest.TestCase):
                                      part)
 
         self.for_each_locale(check)
+
+    def test_the_greek_says_what_a_teacher_says(self):
+        # The summary as tables and as rows, the explanations and the lesson page in Greek: the
+        # school's words, none of the corrections a teacher would make, and no ";" (the Greek
+        # question mark) inside a field.
+        greek = {"LANGUAGE": "el", "LANG": "C.UTF-8"}
+
+        def said(*arguments):
+            done = self.periodos(greek, *arguments)
+            self.assertEqual(done.returncode, 0, arguments)
+            return done.stdout.decode()
+
+        table = said("-s", "7", "12")
+        for words in ("χωρίς περίοδο", "απλά", "κυκλικές", "μετα-", "θέσεις",
+                      "μήκη περιόδου (κλάσματα)"):
+            self.assertIn(words, table)
+        rows_of = {"csv": lambda text: list(csv.reader(io.StringIO(text))),
+                   "tsv": lambda text: [row.split("\t") for row in text.splitlines()]}
+        for spreadsheet, read in rows_of.items():
+            rows = read(said("-s", "--format=" + spreadsheet, "12"))
+            with self.subTest(format=spreadsheet):
+                self.assertEqual(rows[0][2], "μήκος περιόδου")
+                self.assertEqual(rows[0][6:8], ["απλά περιοδικά", "κυκλικές μεταθέσεις"])
+                self.assertEqual(rows[0][11], "μήκη περιόδου (κλάσματα)")
+                self.assertEqual(rows[2][10:], ["1 κύκλος μήκους 1, 1 κύκλος μήκους 2",
+                                                "1 (3), 2 (6)"])  # base 3
+                for row in rows:
+                    self.assertEqual(len(row), 12, row)
+                    for field in row:
+                        self.assertNotIn(";", field)
+        explained = said("-e", "1/4") + said("-e", "3/7")
+        self.assertIn("Το ανάπτυγμα του 1/4 τερματίζεται μετά από 2 ψηφία", explained)
+        self.assertIn("Τα ψηφία του 3/7 αρχίζουν από τη θέση 2", explained)
+        said("-l", "-b", "10,2,6", "12")
+        with open(os.path.join(self.workdir, "0012.html"), encoding="utf-8") as f:
+            page = " ".join(f.read().split())
+        for words in ("<h3>1. Η εξήγηση</h3>", "<th>μήκος περιόδου</th>",
+                      "Το μήκος της περιόδου είναι η τάξη του 10 modulo 3",
+                      "Σε κάθε βήμα πολλαπλασιάζουμε το υπόλοιπο με το 10",
+                      "αριθμούνται από το 1", "όσο είναι το μεγαλύτερο από τα ⌈e/f⌉ παραπάνω"):
+            self.assertTrue(words in page, words)
+        text = re.sub(r"<[^>]*>", " ", re.sub(r"<(style|script)>.*?</\1>", "", page))
+        text = " ".join((table + explained + text).split())
+        for pattern, instead in SCHOOL_WORDS:
+            found = re.search(pattern, text, re.M)
+            self.assertIsNone(found, "%s: %s" % (found and found.group(0), instead))
 
     @staticmethod
     def column_edges(row, right):
