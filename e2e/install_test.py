@@ -80,6 +80,7 @@ class Install(unittest.TestCase):
                                 MANWIDTH="80")).stdout
             self.assertIn("ΟΝΟΜΑ", page)
             self.assertIn("--greek", page)
+            self.assertIn("«TElos»", page)
             self.shows_the_maintainer_on_its_title_screen(package, unpacked)
             self.assertPackageIsClean(package)
 
