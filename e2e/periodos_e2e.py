@@ -1094,12 +1094,13 @@ class Locales(unittest.TestCase):
         rights = [(0, 2, 3, 4, 5, 6, 7), (0,)]
 
         def check(environment, _):
-            done = self.periodos(environment, "--summary", "7", "941")
+            # 9967: the widest period of 1/B and headings in every column
+            done = self.periodos(environment, "--summary", "7", "941", "9967")
             said = done.stdout.decode()
             for line in said.split("\n"):
                 self.assertLessEqual(len(line), 80, line)
             tables = said.split("\nB = ")
-            self.assertEqual(len(tables), 2)
+            self.assertEqual(len(tables), 3)
             for table in tables:
                 parts = table.split("\n\n")
                 for right, part in zip(rights, parts[1:3]):
