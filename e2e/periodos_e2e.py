@@ -10,6 +10,7 @@ import os
 import re
 import shutil
 import signal
+import stat
 import subprocess
 import sys
 import tempfile
@@ -923,6 +924,86 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(done.returncode, 64)
                 self.assertEqual(done.stderr.decode(),
                                  "periodos: %s\nTry 'periodos --help'.\n" % message)
+
+    def test_two_lesson_runs_of_one_denominator_each_put_a_whole_page_in_place(self):
+        # One English and one Greek run of 9967 at once, over and over: two real processes,
+        # with pages of different lengths.
+        greek = dict(os.environ, LANGUAGE="el", LANG="C.UTF-8")
+        pages = []
+        for environment in (os.environ, greek):
+            folder = tempfile.mkdtemp(dir=self.workdir)
+            subprocess.run([PERIODOS, "-l", "9967"], cwd=folder, env=environment, check=True,
+                           capture_output=True)
+            with open(os.path.join(folder, "9967.html"), "rb") as f:
+                pages.append(f.read())
+        self.assertNotEqual(len(pages[0]), len(pages[1]))
+        shared = tempfile.mkdtemp(dir=self.workdir)
+        for pair in range(30):
+            runs = [subprocess.Popen([PERIODOS, "-l", "9967"], cwd=shared, env=environment,
+                                     stderr=subprocess.PIPE) for environment in (os.environ, greek)]
+            for run in runs:
+                said = run.communicate(timeout=60)[1]
+                self.assertEqual((run.returncode, said), (0, b"periodos: 9967: 9967.html\n"),
+                                 pair)
+            with open(os.path.join(shared, "9967.html"), "rb") as f:
+                self.assertIn(f.read(), pages, pair)
+            self.assertEqual(os.listdir(shared), ["9967.html"])
+
+    def test_what_has_a_pages_temporary_name_stays_as_it_is(self):
+        # Beside the page's old fixed temporary name, the names this run tries first: the shell
+        # that places them becomes the program, so they are that run's own.
+        with open(os.path.join(self.workdir, "target.txt"), "w") as f:
+            f.write("the user's own file")
+        fixtures = [("0007.html.part", "mkfifo", stat.S_ISFIFO),
+                    ("0007.html.$$-0.part", "ln -s target.txt", stat.S_ISLNK),
+                    ("0007.html.$$-1.part", "ln -s missing.txt", stat.S_ISLNK),
+                    ("0007.html.$$-2.part", "ln target.txt", stat.S_ISREG),
+                    ("0007.html.$$-3.part", "mkfifo", stat.S_ISFIFO),
+                    ("0007.html.$$-4.part", "mkdir", stat.S_ISDIR)]
+        for stop in (False, True):
+            with self.subTest(stopped=stop):
+                place = "; ".join("%s %s" % (make, name) for name, make, _ in fixtures)
+                denominators = " ".join(str(b) for b in range(9900, 9999)) if stop else "7"
+                # A reader holds the old name's pipe open, as a user's pipe may be.
+                program = subprocess.Popen(
+                    ["bash", "-c", "%s; echo $$ > pid; exec $P -l %s" % (place, denominators)],
+                    cwd=self.workdir, env=dict(os.environ, P=PERIODOS), stderr=subprocess.PIPE)
+                deadline = time.monotonic() + DEADLINE
+                while not os.path.exists(os.path.join(self.workdir, "pid")):
+                    self.assertLess(time.monotonic(), deadline)
+                    time.sleep(0.01)
+                time.sleep(0.01)
+                reader = os.open(os.path.join(self.workdir, "0007.html.part"),
+                                 os.O_RDONLY | os.O_NONBLOCK)
+                if stop:
+                    time.sleep(0.3)
+                    program.send_signal(signal.SIGTERM)
+                said = program.communicate(timeout=60)[1].decode()
+                os.close(reader)
+                with open(os.path.join(self.workdir, "pid")) as f:
+                    pid = f.read().strip()
+                self.assertEqual(program.returncode, -signal.SIGTERM if stop else 0, said)
+                for name, _, kind in fixtures:
+                    self.assertTrue(kind(os.lstat(os.path.join(
+                        self.workdir, name.replace("$$", pid))).st_mode), name)
+                with open(os.path.join(self.workdir, "target.txt")) as f:
+                    self.assertEqual(f.read(), "the user's own file")
+                self.assertFalse(os.path.exists(os.path.join(self.workdir, "missing.txt")))
+                placed = {name.replace("$$", pid) for name, _, _ in fixtures}
+                pages = [name for name in self.files()
+                         if name not in placed and name not in ("target.txt", "pid")]
+                for page in pages:  # whole pages only, and no temporary file of the run's own
+                    self.assertRegex(page, r"^\d{4}\.html$")
+                    with open(os.path.join(self.workdir, page), "rb") as f:
+                        self.assertTrue(f.read().endswith(b"</html>\n"), page)
+                if not stop:
+                    self.assertEqual(pages, ["0007.html"])
+                for name in self.files():
+                    path = os.path.join(self.workdir, name)
+                    if os.path.isdir(path) and not os.path.islink(path):
+                        os.rmdir(path)
+                    elif name != "target.txt":
+                        os.remove(path)
 
     def test_explain(self):
         for arguments, last in [(["--explain", "3/7"], "3/7 = 0.(428571)"),

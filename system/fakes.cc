@@ -126,6 +126,13 @@ int FakeDisk::OpenOutput(const std::string& name, int* handle) {
   return Open(name, handle);
 }
 
+int FakeDisk::CreateNew(const std::string& name, int* handle) {
+  if (files.count(name) || links.count(name) || pipes.count(name) || folders.count(name)) {
+    return EEXIST;
+  }
+  return Open(name, handle);
+}
+
 int FakeDisk::OpenToLook(const std::string& name, int* handle) {
   return Open(name, handle, false);
 }

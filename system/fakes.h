@@ -47,6 +47,7 @@ class FakeDisk : public Disk {
  public:
   int OpenReadWrite(const std::string& name, int* handle) override;
   int OpenOutput(const std::string& name, int* handle) override;
+  int CreateNew(const std::string& name, int* handle) override;
   int OpenToLook(const std::string& name, int* handle) override;
   int StatusOf(const std::string& name, FileStatus* status) override;
   int Status(int handle, FileStatus* status) override;

@@ -44,6 +44,10 @@ int RealDisk::OpenOutput(const std::string& name, int* handle) {
   return OpenWith(name, O_WRONLY | O_CREAT, handle);
 }
 
+int RealDisk::CreateNew(const std::string& name, int* handle) {
+  return OpenWith(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, handle);
+}
+
 int RealDisk::OpenToLook(const std::string& name, int* handle) {
   return OpenWith(name, O_RDONLY | O_NONBLOCK, handle);
 }
@@ -167,19 +171,37 @@ OpenFile Files::OpenOutput(const std::string& name, Site site) {
   return Open(&Disk::OpenOutput, name, site, true);
 }
 
+std::string TemporaryName(const std::string& name, int attempt) {
+  return name + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".part";
+}
+
 void Files::Replace(const std::string& name, std::string_view bytes) {
-  std::string part = name + ".part";
+  std::string temporary;
+  OpenFile file = CreateTemporary(name, &temporary);
   try {
-    OpenFile file = OpenOutput(part, kSiteReplaceCreate);
     file.Write(bytes, kSiteReplaceWrite);
     file.Close(kSiteReplaceClose);
     int error;
-    while ((error = disk_.Rename(part, name)) == EINTR) CheckInterrupts(interrupts_);
+    while ((error = disk_.Rename(temporary, name)) == EINTR) CheckInterrupts(interrupts_);
     if (error) Fail(ErrorCodeFor(error), kSiteReplaceRename, error);
   } catch (...) {
-    disk_.Remove(part);  // closed by now, whatever stopped it
+    file.CloseEach();
+    disk_.Remove(temporary);  // this run's own, made by it
     throw;
   }
+}
+
+OpenFile Files::CreateTemporary(const std::string& name, std::string* temporary) {
+  for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+    *temporary = TemporaryName(name, attempt);
+    CheckInterrupts(interrupts_);
+    int handle;
+    int error = TryOpen(&Disk::CreateNew, *temporary, &handle);
+    if (error == EEXIST) continue;  // not this run's to touch
+    if (error) Fail(ErrorCodeFor(error), kSiteReplaceCreate, error);
+    return OpenFile(disk_, interrupts_, handle, true);
+  }
+  Fail(ErrorCodeFor(EEXIST), kSiteReplaceCreate, EEXIST);
 }
 
 std::optional<OpenFile> Files::OpenToLook(const std::string& name, Site site) {
@@ -203,10 +225,14 @@ OpenFile Files::Open(DiskOpen open, const std::string& name, Site site, bool out
   // only begin must not be left behind to block the next run.
   CheckInterrupts(interrupts_);
   int handle;
-  int error;
-  while ((error = (disk_.*open)(name, &handle)) == EINTR) CheckInterrupts(interrupts_);
-  if (error) Fail(ErrorCodeFor(error), site, error);
+  if (int error = TryOpen(open, name, &handle)) Fail(ErrorCodeFor(error), site, error);
   return OpenFile(disk_, interrupts_, handle, output);
+}
+
+int Files::TryOpen(DiskOpen open, const std::string& name, int* handle) {
+  int error;
+  while ((error = (disk_.*open)(name, handle)) == EINTR) CheckInterrupts(interrupts_);
+  return error;
 }
 
 }  // namespace periodos

@@ -30,6 +30,9 @@ class Disk {
   // Opens for writing at the start, creating a missing file. Nothing is truncated here: a file
   // may be cut only once its lock is held, so that no run cuts another run's file.
   virtual int OpenOutput(const std::string& name, int* handle) = 0;
+  // Creates the file for writing, only when nothing has that name yet: EEXIST for a file, a
+  // folder, a pipe or a link, a link to nothing included, which it never follows.
+  virtual int CreateNew(const std::string& name, int* handle) = 0;
   // Opens an existing file for reading only, creating nothing and waiting for nothing (a pipe
   // without a writer opens at once); ENOENT when nothing has that name.
   virtual int OpenToLook(const std::string& name, int* handle) = 0;
@@ -60,6 +63,7 @@ class RealDisk : public Disk {
  public:
   int OpenReadWrite(const std::string& name, int* handle) override;
   int OpenOutput(const std::string& name, int* handle) override;
+  int CreateNew(const std::string& name, int* handle) override;
   int OpenToLook(const std::string& name, int* handle) override;
   int StatusOf(const std::string& name, FileStatus* status) override;
   int Status(int handle, FileStatus* status) override;
@@ -71,6 +75,14 @@ class RealDisk : public Disk {
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& name) override;
 };
+
+// How many temporary names Files::Replace tries before it gives up.
+inline constexpr int kTemporaryNames = 100;
+
+// The temporary name of this process's `attempt`-th try at writing `name` whole:
+// "0007.html.4711-0.part". Another process tries other names, so no two runs write one
+// temporary file.
+std::string TemporaryName(const std::string& name, int attempt);
 
 // One open file. Every failure throws FatalError with its code and the site the caller names.
 // A file still open when it goes away, as in a run that ends early, is closed quietly, so that
@@ -126,15 +138,22 @@ class Files {
   std::optional<OpenFile> OpenToLook(const std::string& name, Site site);
   // Disk::StatusOf; nothing when no file has that name, a failure reported at `site`.
   std::optional<FileStatus> StatusOf(const std::string& name, Site site);
-  // Writes `bytes` as the whole file `name` in place of the old one: under the name with ".part"
-  // added, renamed only once it is complete, so that a run that fails or stops meanwhile leaves
-  // the old file or none, never half of one, and no ".part" either. Failures are reported at the
+  // Writes `bytes` as the whole file `name` in place of the old one: into a temporary file of
+  // this run's own, made new beside it, and renamed only once it is complete. The page in place
+  // is always one run's whole file, however many runs write it at once; a run that fails or
+  // stops meanwhile leaves the old file or none, never half of one, and removes its temporary
+  // file. Whatever already has a temporary name (another run's file, a link, a pipe, a folder)
+  // is passed over, never opened, renamed or removed. Failures are reported at the
   // kSiteReplace sites.
   void Replace(const std::string& name, std::string_view bytes);
 
  private:
   using DiskOpen = int (Disk::*)(const std::string&, int*);
   OpenFile Open(DiskOpen open, const std::string& name, Site site, bool output);
+  // The disk's open, tried again while signals cut it short: 0 or the errno of its failure.
+  int TryOpen(DiskOpen open, const std::string& name, int* handle);
+  // The new temporary file for `name`, its name in `*temporary`.
+  OpenFile CreateTemporary(const std::string& name, std::string* temporary);
 
   Disk& disk_;
   Interrupts& interrupts_;
