@@ -871,6 +871,34 @@ class CommandLine(unittest.TestCase):
         with open(two, "rb") as f:
             self.assertTrue(f.read().startswith(b"BaSH ARiUMHSHS: 2 \r\n"))
 
+    def test_finished_files_copied_away_and_deleted_are_no_file_of_a_later_name(self):
+        # The files of 10 are done once 9967's first one has begun; they are moved away, and
+        # the file system may give their inodes to the next files of 9967.
+        program = subprocess.Popen([PERIODOS, "10", "9967"], cwd=self.workdir,
+                                   stderr=subprocess.PIPE)
+        first = os.path.join(self.workdir, "9967_02.txt")
+        deadline = time.monotonic() + DEADLINE
+        while not os.path.exists(first):
+            self.assertLess(time.monotonic(), deadline, "the run wrote nothing of 9967")
+            time.sleep(0.001)
+        os.mkdir(os.path.join(self.workdir, "copies"))
+        freed = set()
+        for base in range(2, 11):
+            name = "0010_%02d.txt" % base
+            freed.add(os.stat(os.path.join(self.workdir, name)).st_ino)
+            shutil.copy(os.path.join(self.workdir, name), os.path.join(self.workdir, "copies"))
+            os.remove(os.path.join(self.workdir, name))
+        said = program.communicate(timeout=120)[1].decode()
+        self.assertEqual(program.returncode, 0, said)
+        given_again = [base for base in range(3, 11)
+                       if os.stat(os.path.join(self.workdir, "9967_%02d.txt" % base)).st_ino
+                       in freed]
+        self.assertTrue(said.endswith("periodos: 9967: " + " ".join(
+            "9967_%02d.txt" % base for base in range(2, 11)) + "\n"), said)
+        self.assert_whole_files(9967)
+        if not given_again:
+            self.skipTest("this file system gave none of the freed inodes to a new file")
+
     def test_summary(self):
         done = self.periodos("--summary", "7", "13")
         self.assertEqual(done.returncode, 0)
