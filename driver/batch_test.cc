@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <memory>
 
@@ -246,6 +247,39 @@ TEST(StatusLineTest, IsCutToANarrowTerminal) {
               "\r\x1b[K" + line.substr(0, columns - 1))
         << columns;
   }
+}
+
+// A Greek line on a narrow terminal keeps every character that fits and ends on a whole letter.
+TEST(StatusLineTest, AGreekLineIsCutByCharacters) {
+  std::string before = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  Pty pty;
+  ASSERT_GE(pty.terminal, 0);
+  pty.MakeRaw();
+  const std::string line = "periodos: 9967, βάση 10: 1234/9967 (95%)";  // 40 characters
+  struct Case {
+    unsigned short columns;
+    std::string shown;
+  } cases[] = {
+      {18, "periodos: 9967, β"},
+      {22, "periodos: 9967, βάση "},
+      {40, "periodos: 9967, βάση 10: 1234/9967 (95%"},
+      {41, line},
+      {80, line},
+  };
+  for (const Case& c : cases) {
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = c.columns;
+    ioctl(pty.terminal, TIOCSWINSZ, &size);
+    FakeClock clock;
+    StatusLine status(pty.terminal, true, clock);
+    status.Show(line);
+    char buffer[256];
+    ssize_t length = read(pty.master, buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, std::max<ssize_t>(length, 0)), "\r\x1b[K" + c.shown) << c.columns;
+  }
+  std::setlocale(LC_CTYPE, before.c_str());
 }
 
 }  // namespace
