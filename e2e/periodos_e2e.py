@@ -1214,6 +1214,49 @@ class Locales(unittest.TestCase):
         cells = [(m.start(), m.end()) for m in re.finditer(r"\S+(?: \S+)*", row)]
         return tuple(end if i in right else start for i, (start, end) in enumerate(cells))
 
+    def eight_bit_greek_locale(self):
+        """The environment of el_GR.ISO-8859-7: the system's, or one made for the test in its
+        own folder (LOCPATH) when the system lacks it; skips the test when neither is there."""
+        if has_locale("el_GR.ISO-8859-7"):
+            return {"LANG": "el_GR.ISO-8859-7"}
+        folder = tempfile.mkdtemp(dir=self.workdir)
+        try:
+            subprocess.run(["localedef", "-i", "el_GR", "-f", "ISO-8859-7",
+                            os.path.join(folder, "el_GR.ISO-8859-7")], check=True,
+                           capture_output=True, timeout=60)
+        except (OSError, subprocess.SubprocessError):
+            self.skipTest("no el_GR.ISO-8859-7 locale, and none could be made")
+        return {"LANG": "el_GR.ISO-8859-7", "LOCPATH": folder}
+
+    def test_standard_error_keeps_an_eight_bit_locales_encoding_beside_a_utf8_page(self):
+        eight_bit = self.eight_bit_greek_locale()
+        utf8 = {"LANGUAGE": "el", "LANG": "C.UTF-8"}
+        said = {}
+        for name, environment in (("utf8", utf8), ("eight bit", eight_bit)):
+            folder = tempfile.mkdtemp(dir=self.workdir)
+            os.mkdir(os.path.join(folder, "0014.html"))
+            done = self.periodos(environment, "-l", "7", "14", folder=folder)
+            self.assertEqual(done.returncode, 1, done.stderr)
+            said[name] = done.stderr
+            with open(os.path.join(folder, "0007.html"), "rb") as f:
+                said[name + " page"] = f.read()
+            # Stopped in the work: the last line is the program's own words alone.
+            program = subprocess.Popen([PERIODOS, "-l"] + [str(b) for b in range(9900, 9999)],
+                                       cwd=folder, env=dict(os.environ, **environment),
+                                       stderr=subprocess.PIPE)
+            time.sleep(0.3)
+            program.send_signal(signal.SIGTERM)
+            stopped = program.communicate(timeout=60)[1].split(b"\n")[-2]
+            said[name + " stopped"] = re.sub(rb"\d{4}\.html", b"PAGE", stopped)
+        # One line, one encoding: the system's reason and the program's words alike.
+        self.assertIn("(Σφάλμα".encode("iso-8859-7"), said["eight bit"])
+        self.assertEqual(said["eight bit"], said["utf8"].decode().encode("iso-8859-7"))
+        self.assertEqual(said["eight bit stopped"],
+                         said["utf8 stopped"].decode().encode("iso-8859-7"))
+        self.assertEqual(said["eight bit stopped"],
+                         "periodos: διακόπηκε· το PAGE δεν γράφτηκε".encode("iso-8859-7"))
+        self.assertEqual(said["eight bit page"], said["utf8 page"])  # UTF-8, as it says
+
     def test_the_interactive_run_is_the_same_under_every_locale(self):
         # 6.6 is 7 read with a decimal point, 6 if the locale's decimal comma took over.
         keys = "\n\n6.6\n" + "\n" * 9

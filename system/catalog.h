@@ -44,8 +44,18 @@ std::string CatalogFolder(const std::string& program_folder);
 // them: "." in English, "," in Greek. Not the locale's LC_NUMERIC, which may say otherwise.
 const char* RadixMark();
 
-// The catalog's texts in UTF-8 from now on, whatever the locale's encoding: for a file that
-// says it is UTF-8, such as a lesson page under an ISO-8859-7 locale.
-void TextsInUtf8();
+// The catalog's texts in UTF-8 while it lives, whatever the locale's encoding: for a file that
+// says it is UTF-8, such as a lesson page under an ISO-8859-7 locale. Afterwards they are in
+// the encoding they had before, which is the locale's for standard error.
+class TextsInUtf8 {
+ public:
+  TextsInUtf8();
+  ~TextsInUtf8();
+  TextsInUtf8(const TextsInUtf8&) = delete;
+  TextsInUtf8& operator=(const TextsInUtf8&) = delete;
+
+ private:
+  std::string before_;  // the encoding of the texts before
+};
 
 }  // namespace periodos
