@@ -154,7 +154,7 @@ Ending UsageError(const std::string& message) {
 
 Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
   const Options& options = command_line.options;
-  if (!command_line.error.empty()) return UsageError(command_line.error);
+  if (command_line.wrong) return UsageError(command_line.error);
   if (options.mode == Mode::kHelp) return Print(UsageText(), output_closed);
   if (options.mode == Mode::kVersion) {
     return Print("periodos " PERIODOS_VERSION "\n", output_closed);

@@ -108,6 +108,7 @@ class Parser {
  private:
   Mode ChosenMode() {
     if (help_ || version_) {
+      result_.wrong = false;
       result_.error.clear();
       return help_ ? Mode::kHelp : Mode::kVersion;
     }
@@ -181,7 +182,7 @@ class Parser {
   }
 
   void Shorts(const std::string& letters) {
-    for (size_t i = 0; i < letters.size() && result_.error.empty(); ++i) {
+    for (size_t i = 0; i < letters.size() && !result_.wrong; ++i) {
       char letter = letters[i];
       const LongOption* option = ShortOption(letter);
       if (!option) return Error(Formatted(_("invalid option -- '%c'"), letter));
@@ -250,7 +251,10 @@ class Parser {
   }
 
   void Error(const std::string& message) {
-    if (result_.error.empty()) result_.error = message;
+    // The first fault is the one told.
+    if (result_.wrong) return;
+    result_.wrong = true;
+    result_.error = message;
   }
 
   const std::vector<std::string>& arguments_;

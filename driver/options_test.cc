@@ -49,6 +49,7 @@ TEST(OptionsTest, CommandLines) {
     for (const std::string& argument : c.arguments) line += argument + " ";
     ParsedCommandLine parsed = ParseCommandLine(c.arguments);
     EXPECT_EQ(parsed.error, "") << line;
+    EXPECT_FALSE(parsed.wrong) << line;
     EXPECT_EQ(parsed.options.mode, c.mode) << line;
     EXPECT_EQ(parsed.options.directory, c.directory) << line;
     EXPECT_EQ(parsed.options.denominators, c.denominators) << line;
@@ -85,6 +86,7 @@ TEST(OptionsTest, ModesAndTheirBases) {
     for (const std::string& argument : c.arguments) line += argument + " ";
     ParsedCommandLine parsed = ParseCommandLine(c.arguments);
     EXPECT_EQ(parsed.error, "") << line;
+    EXPECT_FALSE(parsed.wrong) << line;
     EXPECT_EQ(parsed.options.mode, c.mode) << line;
     EXPECT_EQ(parsed.options.denominators, c.denominators) << line;
     EXPECT_EQ(parsed.options.bases, c.bases) << line;
@@ -128,7 +130,9 @@ TEST(OptionsTest, Errors) {
       {{"-b", "2"}, "--base is for --summary, --lesson and --explain only"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << c.arguments[0];
+    ParsedCommandLine parsed = ParseCommandLine(c.arguments);
+    EXPECT_EQ(parsed.error, c.error) << c.arguments[0];
+    EXPECT_TRUE(parsed.wrong) << c.arguments[0];
   }
 }
 

@@ -11,6 +11,7 @@ import re
 import shutil
 import signal
 import stat
+import struct
 import subprocess
 import sys
 import tempfile
@@ -1213,6 +1214,70 @@ class Locales(unittest.TestCase):
         the right, the start of the others. Columns are two blanks or more apart."""
         cells = [(m.start(), m.end()) for m in re.finditer(r"\S+(?: \S+)*", row)]
         return tuple(end if i in right else start for i, (start, end) in enumerate(cells))
+
+    def program_with_catalog(self, catalog):
+        """A copy of the program with the Greek catalog `catalog` (bytes) beside it, where it
+        looks first."""
+        folder = tempfile.mkdtemp(dir=self.workdir)
+        messages = os.path.join(folder, "locale", "el", "LC_MESSAGES")
+        os.makedirs(messages)
+        with open(os.path.join(messages, "periodos.mo"), "wb") as f:
+            f.write(catalog)
+        program = os.path.join(folder, "periodos")
+        shutil.copy(PERIODOS, program)
+        return program
+
+    @staticmethod
+    def catalog_of(translations):
+        """A well-formed GNU catalog (.mo) of `translations`, English to Greek; msgfmt leaves
+        out an empty translation, so it is written here, in the format that msgfmt writes."""
+        entries = sorted({"": "Content-Type: text/plain; charset=UTF-8\n",
+                          **translations}.items())
+        count = len(entries)
+        originals = 28
+        translated = originals + 8 * count
+        strings = translated + 8 * count
+        tables, data = [b"", b""], b""
+        for table, which in ((0, 0), (1, 1)):
+            for entry in entries:
+                text = entry[which].encode()
+                tables[table] += struct.pack("<II", len(text), strings + len(data))
+                data += text + b"\0"
+        return (struct.pack("<IIIIIII", 0x950412de, 0, count, originals, translated, 0, strings)
+                + tables[0] + tables[1] + data)
+
+    def test_a_catalog_that_says_nothing_makes_no_error_vanish(self):
+        greek = {"LANGUAGE": "el", "LANG": "C.UTF-8"}
+        # (arguments, status, what standard error says)
+        cases = [(["-x", "-C", "out", "7"], 64,
+                  "periodos: invalid option -- 'x'\nTry 'periodos --help'.\n"),
+                 (["-s", "-l", "7"], 64, "periodos: --summary, --lesson and --explain go alone\n"
+                                         "Try 'periodos --help'.\n"),
+                 (["-C", "out", "2"], 64, "periodos: '2' is not a denominator from 3 to 9999\n"
+                                         "Try 'periodos --help'.\n")]
+        empty = self.catalog_of({"invalid option -- '%c'": "", "Try 'periodos --help'.\n": "",
+                                 "--summary, --lesson and --explain go alone": "",
+                                 "'%s' is not a denominator from 3 to 9999": ""})
+        built = subprocess.run(["msgfmt", "-o", "-", os.path.join(SOURCE_DIR, "po", "el.po")],
+                               check=True, capture_output=True).stdout
+        catalogs = [("empty translations", empty)] + [
+            ("cut at %d of %d bytes" % (length, len(built)), built[:length])
+            for length in range(0, len(built), len(built) // 40)]
+        for name, catalog in catalogs:
+            program = self.program_with_catalog(catalog)
+            for arguments, status, english in cases:
+                with self.subTest(catalog=name, arguments=arguments):
+                    shutil.rmtree(os.path.join(self.workdir, "out"), True)
+                    os.mkdir(os.path.join(self.workdir, "out"))
+                    done = subprocess.run([program] + arguments, cwd=self.workdir,
+                                          env=dict(os.environ, **greek), capture_output=True,
+                                          timeout=60)
+                    self.assertEqual(done.returncode, status, done.stderr)
+                    self.assertEqual(os.listdir(os.path.join(self.workdir, "out")), [])
+                    if catalog is empty:  # what the catalog leaves empty is said in English
+                        self.assertEqual(done.stderr.decode(), english)
+                    else:
+                        self.assertTrue(done.stderr.startswith(b"periodos: "), done.stderr)
 
     def eight_bit_greek_locale(self):
         """The environment of el_GR.ISO-8859-7: the system's, or one made for the test in its

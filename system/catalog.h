@@ -18,16 +18,24 @@ void OpenCatalog();
 // a build tree, else the installed folder, found from the program's own.
 std::string CatalogFolder(const std::string& program_folder);
 
+// The translation, or `english` where the catalog gives an empty text (a damaged or a
+// careless catalog): no message may vanish with its translation.
+[[gnu::format_arg(2)]] inline const char* TranslatedOr(const char* translation,
+                                                       const char* english) {
+  return translation[0] != '\0' ? translation : english;
+}
+
 // `text` in the language of the locale.
 [[gnu::format_arg(1)]] inline const char* _(const char* text) {
-  return dgettext(kTextDomain, text);
+  return TranslatedOr(dgettext(kTextDomain, text), text);
 }
 
 // The form of `singular` or `plural` that goes with `count` in the language of the locale.
 [[gnu::format_arg(1), gnu::format_arg(2)]] inline const char* P_(const char* singular,
                                                                  const char* plural,
                                                                  unsigned long count) {
-  return dngettext(kTextDomain, singular, plural, count);
+  return TranslatedOr(dngettext(kTextDomain, singular, plural, count),
+                      count == 1 ? singular : plural);
 }
 
 // Marks a text for the catalog where it is only named; it is looked up where it is used.
@@ -37,7 +45,7 @@ std::string CatalogFolder(const std::string& program_folder);
 #define C_(context, text) ::periodos::InContext(context "\004" text, text)
 [[gnu::format_arg(2)]] inline const char* InContext(const char* id, const char* text) {
   const char* translated = dgettext(kTextDomain, id);
-  return translated == id ? text : translated;
+  return translated == id ? text : TranslatedOr(translated, text);
 }
 
 // The radix mark of the catalog's language, so that an expansion written among words matches
