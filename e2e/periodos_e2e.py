@@ -616,6 +616,23 @@ class Hostile(unittest.TestCase):
                 self.assertEqual(done.stderr.decode(),
                                  "periodos: cannot read the keys: %s\n" % reason)
 
+    def test_bytes_that_are_no_character_in_the_piped_entry_are_refused(self):
+        # Dropped, these bytes joined the digits beside them into 100 or 13.
+        for typed, shown in [(b"1\xff00", "1\u25a000"), (b"1\xc53", "1\u25a03"),
+                             (b"1\xe2\x8200", "1\u25a000")]:
+            with self.subTest(typed=typed):
+                done = subprocess.run([PERIODOS], input=b"\n\n" + typed + b"\n" +
+                                      self.KEYS_7[2:].encode(), cwd=self.workdir,
+                                      capture_output=True, timeout=60)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                transcript = done.stdout.decode()
+                self.assertIn(PROMPT + shown + "\n", transcript)
+                self.assertIn(REJECTED, transcript.split(PROMPT + shown)[1].split(PROMPT)[0])
+                self.assertEqual(sorted(os.listdir(self.workdir)),
+                                 ["0007_%02d.txt" % base for base in range(2, 11)])
+                for name in os.listdir(self.workdir):
+                    os.remove(os.path.join(self.workdir, name))
+
     def test_a_screen_that_cannot_be_written_says_so(self):
         # The transcript of 941 is far more than a pipe holds, so its reader is gone before the
         # end however slowly it goes.
