@@ -24,6 +24,7 @@
 #include "driver/summary.h"
 #include "system/catalog.h"
 #include "system/clock.h"
+#include "system/escaped.h"
 #include "system/files.h"
 #include "system/formatted.h"
 #include "system/signals.h"
@@ -161,7 +162,8 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
   }
   // A folder that cannot be entered is not a wrong command line: as make -C says it.
   if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) {
-    return Ending(Ending::kFailed, 0, Said(options.directory + ": " + std::strerror(errno)));
+    return Ending(Ending::kFailed, 0,
+                  Said(Escaped(options.directory) + ": " + std::strerror(errno)));
   }
   InstallSignalHandlers();
   switch (options.mode) {

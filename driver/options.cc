@@ -5,6 +5,7 @@
 #include "driver/entry.h"
 #include "output/result_file.h"
 #include "system/catalog.h"
+#include "system/escaped.h"
 #include "system/formatted.h"
 
 namespace periodos {
@@ -142,7 +143,7 @@ class Parser {
   void Operand(const std::string& argument) {
     int denominator = DenominatorOf(argument);
     if (!denominator) {
-      Error(Formatted(_("'%s' is not a denominator from 3 to 9999"), argument.c_str()));
+      Error(Formatted(_("'%s' is not a denominator from 3 to 9999"), Escaped(argument).c_str()));
       return;
     }
     // Each denominator once, where it first appears: a second time would only find the
@@ -163,11 +164,11 @@ class Parser {
         found = &option;
         if (option.name == name) break;
       } else {
-        Error(Formatted(_("option '--%s' is ambiguous"), name.c_str()));
+        Error(Formatted(_("option '--%s' is ambiguous"), Escaped(name).c_str()));
         return;
       }
     }
-    if (!found) return Error(Formatted(_("unrecognized option '--%s'"), name.c_str()));
+    if (!found) return Error(Formatted(_("unrecognized option '--%s'"), Escaped(name).c_str()));
     if (!found->takes_value) {
       if (equals != std::string::npos) {
         return Error(Formatted(_("option '--%s' doesn't allow an argument"), found->name));
@@ -185,7 +186,9 @@ class Parser {
     for (size_t i = 0; i < letters.size() && !result_.wrong; ++i) {
       char letter = letters[i];
       const LongOption* option = ShortOption(letter);
-      if (!option) return Error(Formatted(_("invalid option -- '%c'"), letter));
+      if (!option)
+        return Error(
+            Formatted(_("invalid option -- '%s'"), Escaped(std::string(1, letter)).c_str()));
       if (!option->takes_value) {
         Apply(letter, "");
         continue;
@@ -193,7 +196,8 @@ class Parser {
       // The value is the rest of this argument, or else the next one.
       if (i + 1 < letters.size()) return Apply(letter, letters.substr(i + 1));
       if (index_ + 1 >= arguments_.size()) {
-        return Error(Formatted(_("option requires an argument -- '%c'"), letter));
+        return Error(Formatted(_("option requires an argument -- '%s'"),
+                               Escaped(std::string(1, letter)).c_str()));
       }
       return Apply(letter, arguments_[++index_]);
     }
@@ -226,21 +230,21 @@ class Parser {
         if (!options.explained.denominator) {
           Error(
               Formatted(_("'%s' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"),
-                        value.c_str()));
+                        Escaped(value).c_str()));
         }
         break;
       case 'b':
         options.bases = BasesOf(value);
         if (options.bases.empty()) {
           Error(Formatted(_("'%s' is not a base from 2 to 10, nor a list of them such as 2,6,10"),
-                          value.c_str()));
+                          Escaped(value).c_str()));
         }
         break;
       case 'F':
         format_given_ = true;
         if (!FormatOf(value, &options.format)) {
           Error(Formatted(_("'%s' is not a format of the summary: table, csv or tsv"),
-                          value.c_str()));
+                          Escaped(value).c_str()));
         }
         break;
       case 'C':

@@ -128,6 +128,13 @@ TEST(OptionsTest, Errors) {
       {{"-s", "-l", "7"}, "--summary, --lesson and --explain go alone"},
       {{"-b", "2", "7"}, "--base is for --summary, --lesson and --explain only"},
       {{"-b", "2"}, "--base is for --summary, --lesson and --explain only"},
+      // A control character would act on the terminal: it is shown escaped.
+      {{"\x1b[2J"}, "'\\033[2J' is not a denominator from 3 to 9999"},
+      {{"7", "\x1b]0;owned\a"}, "'\\033]0;owned\\a' is not a denominator from 3 to 9999"},
+      {{"-\x1b"}, "invalid option -- '\\033'"},
+      {{"--\r"}, "unrecognized option '--\\r'"},
+      {{"-s", "--format=\x1b[2J", "7"},
+       "'\\033[2J' is not a format of the summary: table, csv or tsv"},
   };
   for (const Case& c : cases) {
     ParsedCommandLine parsed = ParseCommandLine(c.arguments);

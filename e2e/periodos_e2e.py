@@ -692,6 +692,25 @@ class CommandLine(unittest.TestCase):
                                  (1, "periodos: %s\n" % message, b""))
                 self.assertEqual(self.files(), ["plain"])
 
+    def test_control_characters_of_the_command_line_are_shown_escaped(self):
+        # A title for the terminal's window, a clear screen, a cursor move: none reaches the
+        # terminal as it is.
+        for arguments, said in [
+                (["7", "\x1b]0;owned\a"],
+                 "periodos: '\\033]0;owned\\a' is not a denominator from 3 to 9999\n"
+                 "Try 'periodos --help'.\n"),
+                (["-C", "\x1b[2J", "7"], "periodos: \\033[2J: No such file or directory\n"),
+                (["-C", "a\rb\x1b[1A", "-s", "7"],
+                 "periodos: a\\rb\\033[1A: No such file or directory\n"),
+                (["-\x1b[2J"], "periodos: invalid option -- '\\033'\nTry 'periodos --help'.\n"),
+                (["-C", "\udcff\udcce", "7"],  # bytes that are no UTF-8 character
+                 "periodos: \\377\\316: No such file or directory\n")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual(done.stderr.decode(), said)
+                self.assertNotIn(b"\x1b", done.stderr)
+                self.assertEqual(self.files(), [])
+
     def test_standard_output_that_cannot_be_written_is_an_error(self):
         full = "No space left on device"
         closed = "Bad file descriptor"
@@ -1272,7 +1291,7 @@ class Locales(unittest.TestCase):
                                          "Try 'periodos --help'.\n"),
                  (["-C", "out", "2"], 64, "periodos: '2' is not a denominator from 3 to 9999\n"
                                          "Try 'periodos --help'.\n")]
-        empty = self.catalog_of({"invalid option -- '%c'": "", "Try 'periodos --help'.\n": "",
+        empty = self.catalog_of({"invalid option -- '%s'": "", "Try 'periodos --help'.\n": "",
                                  "--summary, --lesson and --explain go alone": "",
                                  "'%s' is not a denominator from 3 to 9999": ""})
         built = subprocess.run(["msgfmt", "-o", "-", os.path.join(SOURCE_DIR, "po", "el.po")],
