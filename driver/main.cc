@@ -27,6 +27,7 @@
 #include "system/escaped.h"
 #include "system/files.h"
 #include "system/formatted.h"
+#include "system/signal_flags.h"
 #include "system/signals.h"
 #include "system/tty_modes.h"
 #include "system/write_all.h"
@@ -180,11 +181,19 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
   }
 }
 
+// The signal that came to end the program and has not ended it yet, or 0.
+int PendingEnd() {
+  if (int signal_number = EndingSignalPending()) return signal_number;
+  return BreakPending() ? SIGINT : 0;
+}
+
 // The one way out of the process.
 int Exit(const Ending& ending) {
   // Standard error that cannot be written has nobody left to tell.
   WriteEverything(STDERR_FILENO, ending.said);
-  if (ending.signal) EndBySignal(ending.signal);
+  // A signal that came while the mode ended, as when it waited on a full standard error,
+  // ends the process by that signal, whatever else the mode met: status 1 would hide it.
+  if (int signal_number = ending.signal ? ending.signal : PendingEnd()) EndBySignal(signal_number);
   return ending.status;
 }
 

@@ -840,6 +840,34 @@ class CommandLine(unittest.TestCase):
                 for name in os.listdir(self.workdir):
                     os.remove(os.path.join(self.workdir, name))
 
+    def test_a_signal_while_standard_error_is_full_gives_its_own_status(self):
+        # Each run's last line waits on standard error, which nobody reads: a batch run that
+        # found results present (status 1 otherwise), one that wrote everything (status 0), and
+        # a lesson run.
+        with open(os.path.join(self.workdir, "0007_02.txt"), "w") as f:
+            f.write("x")
+        for arguments in (["7"], ["3"], ["-l", "3"]):
+            for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGUSR1):
+                with self.subTest(arguments=arguments, sig=sig):
+                    reader, writer = os.pipe()
+                    os.set_blocking(writer, False)
+                    try:
+                        while True:
+                            os.write(writer, b"x" * 4096)
+                    except BlockingIOError:
+                        pass
+                    os.set_blocking(writer, True)
+                    program = subprocess.Popen([PERIODOS] + arguments, cwd=self.workdir,
+                                               stderr=writer)
+                    os.close(writer)
+                    time.sleep(0.5)  # the run is done, and its line waits
+                    program.send_signal(sig)
+                    self.assertEqual(program.wait(timeout=10), -sig)
+                    os.close(reader)
+                    for name in self.files():
+                        if name != "0007_02.txt":
+                            os.remove(os.path.join(self.workdir, name))
+
     def start_batch_and_wait_for(self, denominator, name):
         """A batch run in the work folder, once it has begun to write `name`."""
         program = subprocess.Popen([PERIODOS, str(denominator)], cwd=self.workdir,
