@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -9,11 +10,15 @@
 #include <cerrno>
 #include <clocale>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "console/fakes.h"
 #include "driver/fakes.h"
 #include "driver/run.h"
+#include "output/record_items.h"
 #include "output/result_file.h"
 
 namespace periodos {
@@ -193,6 +198,41 @@ TEST(BatchTest, AFailedFileOperationEndsTheRunAndKeepsWhatWasWritten) {
     for (const auto& [name, bytes] : batch.disk.files) {
       EXPECT_EQ(quiet.files[name].compare(0, bytes.size(), bytes), 0) << c.name << " " << name;
     }
+  }
+}
+
+// A file-size limit cuts an item short wherever it falls: the file ends where its last whole
+// item ends, as the write calls of a quiet run end, and the run says the disk is full.
+TEST(BatchTest, AFileSizeLimitLeavesWholeItemsOnly) {
+  const std::string quiet = Interactive(941).files["0941_02.txt"];
+  std::vector<size_t> ends;
+  size_t end = 0;
+  for (size_t size : WriteSizesOf(quiet)) ends.push_back(end += size);
+  for (rlim_t limit : {80'896, 5'000, 123'457, 1'000}) {
+    char pattern[] = "/tmp/periodos_limit_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string folder = pattern;
+    int code = ExitCodeInChild([&] {
+      if (chdir(folder.c_str()) != 0) return 9;
+      rlimit size_limit{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &size_limit);
+      RealDisk disk;
+      FakeInterrupts interrupts;
+      Files files(disk, interrupts);
+      FakeClock clock;
+      OutputPipe said;
+      StatusLine status(said.fd(), false, clock);
+      auto expander = std::make_unique<Expander>();
+      return RunBatch({941}, {files, interrupts, status}, *expander, false).status;
+    });
+    EXPECT_EQ(code, Ending::kFailed) << limit;
+    std::ifstream in(folder + "/0941_02.txt", std::ios::binary);
+    std::string cut((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_LE(cut.size(), limit);
+    EXPECT_EQ(quiet.compare(0, cut.size(), cut), 0) << limit;
+    EXPECT_TRUE(std::binary_search(ends.begin(), ends.end(), cut.size()))
+        << limit << " leaves " << cut.size() << " bytes, inside an item";
+    std::filesystem::remove_all(folder);
   }
 }
 

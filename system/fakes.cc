@@ -192,6 +192,14 @@ int FakeDisk::CutHere(int handle) {
   return 0;
 }
 
+int FakeDisk::CutBack(int handle, size_t bytes) {
+  Handle& open = handles_.at(handle);
+  if (pipes.count(open.file)) return 0;
+  open.position -= std::min(bytes, open.position);
+  files[open.file].resize(open.position);
+  return 0;
+}
+
 int FakeDisk::Close(int handle) {
   const std::string& file = handles_.at(handle).file;
   auto holder = lock_holders_.find(file);

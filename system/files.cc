@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "system/write_all.h"
@@ -94,6 +95,17 @@ int RealDisk::CutHere(int handle) {
   return ErrnoOr(ftruncate(handle, position));
 }
 
+int RealDisk::CutBack(int handle, size_t bytes) {
+  struct stat info;
+  if (fstat(handle, &info) < 0) return errno;
+  if (!S_ISREG(info.st_mode)) return 0;
+  off_t position = lseek(handle, 0, SEEK_CUR);
+  if (position < 0) return errno;
+  off_t back = position - static_cast<off_t>(std::min<size_t>(bytes, position));
+  if (ftruncate(handle, back) < 0) return errno;
+  return lseek(handle, back, SEEK_SET) < 0 ? errno : 0;
+}
+
 int RealDisk::Close(int handle) {
   return ErrnoOr(close(handle));
 }
@@ -130,10 +142,22 @@ bool OpenFile::TryLockShared() {
 }
 
 void OpenFile::Write(std::string_view bytes, Site site) {
+  size_t taken = 0;
+  try {
+    WriteTaking(bytes, site, &taken);
+  } catch (...) {
+    // Half an item would read as another record: what the file took of it is taken back.
+    if (taken > 0) disk_.CutBack(handle_, taken);
+    throw;
+  }
+}
+
+void OpenFile::WriteTaking(std::string_view bytes, Site site, size_t* taken) {
   while (!bytes.empty()) {
     size_t written = 0;
     int error = disk_.Write(handle_, bytes, &written);
     bytes.remove_prefix(written);
+    *taken += written;
     touched_ = touched_ || written > 0;
     // A signal cut the write short, or the file took a part: the signal is dealt with, and
     // the rest goes on. A full disk then refuses the rest with its own error.

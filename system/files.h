@@ -52,6 +52,9 @@ class Disk {
   virtual int Write(int handle, std::string_view bytes, size_t* written) = 0;
   // Cuts a regular file at its current write position; a pipe or a device has nothing to cut.
   virtual int CutHere(int handle) = 0;
+  // Takes back the last `bytes` written: a regular file is cut that much short of its write
+  // position, which moves back with it; a pipe or a device cannot take back, and stays as it is.
+  virtual int CutBack(int handle, size_t bytes) = 0;
   virtual int Close(int handle) = 0;
   // Gives the file `from` the name `to` in one step, in place of the file of that name, if any.
   virtual int Rename(const std::string& from, const std::string& to) = 0;
@@ -71,6 +74,7 @@ class RealDisk : public Disk {
   int LockShared(int handle) override;
   int Write(int handle, std::string_view bytes, size_t* written) override;
   int CutHere(int handle) override;
+  int CutBack(int handle, size_t bytes) override;
   int Close(int handle) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& name) override;
@@ -101,7 +105,10 @@ class OpenFile {
   // Takes a shared lock for a look: false when another run holds the file.
   bool TryLockShared();
   // All the bytes, in one write call unless a signal or a full disk cuts it short: then the
-  // signal is dealt with and the rest goes on, and only a write that takes nothing fails.
+  // signal is dealt with and the rest goes on, and only a write that takes nothing fails. A
+  // write that fails, or that a signal ends, takes back the part of `bytes` that the file
+  // took, so that a file holds whole items only, whatever cut the last one short (a full
+  // disk, a file-size limit, Ctrl-C).
   void Write(std::string_view bytes, Site site);
   // Cuts a file just opened for output to nothing, as its old data is to be replaced; a
   // failure is reported at `site`.
@@ -116,6 +123,8 @@ class OpenFile {
       : disk_(disk), interrupts_(interrupts), handle_(handle), output_(output) {}
   // Closes the file when it is open; the errno of the first failure, or 0.
   int CloseEach();
+  // The bytes of Write that the file took.
+  void WriteTaking(std::string_view bytes, Site site, size_t* taken);
 
   Disk& disk_;
   Interrupts& interrupts_;

@@ -240,7 +240,7 @@ TEST(OpenFileTest, OnlyAWriteThatFailsIsAnErrorWithItsOwnCode) {
       EXPECT_EQ(error.site, kSiteWriteText) << c.error;
       EXPECT_EQ(error.system_error, c.error);
     }
-    EXPECT_EQ(disk.files["f.txt"], "BaSH ARi");  // what was taken stays
+    EXPECT_EQ(disk.files["f.txt"], "");  // what was taken of the item is taken back
   }
 }
 
@@ -381,19 +381,35 @@ TEST_F(FilesTest, APipeInAFilesPlaceGetsEveryByteThroughResizes) {
   EXPECT_EQ(received, item);
 }
 
-TEST_F(FilesTest, AFileSizeLimitIsAFullDisk) {
-  // The limit falls where an item ends, then inside one: both are a full disk.
+TEST_F(FilesTest, AFileSizeLimitIsAFullDiskAndLeavesWholeItemsOnly) {
+  // The limit falls where an item ends, then inside one: both are a full disk, and the item cut
+  // short is taken back, so that the file ends where the last whole item ends.
   for (size_t first : {79, 70}) {
     int code = ExitCodeInChild([&] {
       rlimit limit{79, 79};
       setrlimit(RLIMIT_FSIZE, &limit);
       OpenFile file = files_.OpenOutput(Path("limit.txt"), kSiteOpenOutput);
       file.Write(std::string(first, 'x'), kSiteWriteText);
-      return CodeOf([&] { file.Write(std::string(20, 'y'), kSiteWriteText); });
+      int failed = CodeOf([&] { file.Write(std::string(20, 'y'), kSiteWriteText); });
+      file.Close(kSiteCloseAll);
+      return failed;
     });
     EXPECT_EQ(code, kDiskFull) << first;
-    EXPECT_EQ(fs::file_size(Path("limit.txt")), 79u) << first;
+    EXPECT_EQ(Contents("limit.txt"), std::string(first, 'x')) << first;
   }
+}
+
+TEST(OpenFileTest, AnItemThatASignalCutsShortIsTakenBack) {
+  FakeDisk disk;
+  FakeInterrupts interrupts;
+  Files files(disk, interrupts);
+  OpenFile file = files.OpenOutput("f.txt", kSiteOpenOutput);
+  file.Write("BaSH ARiUMHSHS:", kSiteWriteText);
+  disk.most_taken = 2;  // the number goes in two writes, and Ctrl-C comes between them
+  interrupts.break_requested = true;
+  EXPECT_THROW(file.Write(" 10 ", kSiteWriteNumber), CtrlBreak);
+  file.Close(kSiteCloseAll);
+  EXPECT_EQ(disk.files["f.txt"], "BaSH ARiUMHSHS:");
 }
 
 TEST_F(FilesTest, ReplaceTakesThePlaceOfTheOldFileWhole) {
