@@ -6,6 +6,7 @@
 #include "driver/modes.h"
 #include "engine/ranges.h"
 #include "system/catalog.h"
+#include "system/escaped.h"
 #include "system/formatted.h"
 
 namespace periodos {
@@ -128,6 +129,7 @@ class Parser {
   Mode ChosenMode() {
     for (const ModeRow& row : Modes()) {
       if (!std::holds_alternative<TextRunner>(row.run) || !Given(row.option.letter)) continue;
+      result_.wrong = false;
       result_.error.clear();
       return row.mode;
     }
@@ -157,7 +159,7 @@ class Parser {
   void Operand(const std::string& argument) {
     int denominator = DenominatorOf(argument);
     if (!denominator) {
-      Error(Formatted(_("'%s' is not a denominator from 3 to 9999"), argument.c_str()));
+      Error(Formatted(_("'%s' is not a denominator from 3 to 9999"), Escaped(argument).c_str()));
       return;
     }
     // Each denominator once, where it first appears: a second time would only find the
@@ -178,11 +180,11 @@ class Parser {
         found = &option;
         if (option.name == name) break;
       } else {
-        Error(Formatted(_("option '--%s' is ambiguous"), name.c_str()));
+        Error(Formatted(_("option '--%s' is ambiguous"), Escaped(name).c_str()));
         return;
       }
     }
-    if (!found) return Error(Formatted(_("unrecognized option '--%s'"), name.c_str()));
+    if (!found) return Error(Formatted(_("unrecognized option '--%s'"), Escaped(name).c_str()));
     if (!found->takes_value) {
       if (equals != std::string::npos) {
         return Error(Formatted(_("option '--%s' doesn't allow an argument"), found->name));
@@ -197,10 +199,13 @@ class Parser {
   }
 
   void Shorts(const std::string& letters) {
-    for (size_t i = 0; i < letters.size() && result_.error.empty(); ++i) {
+    for (size_t i = 0; i < letters.size() && !result_.wrong; ++i) {
       char letter = letters[i];
       const OptionName* option = ShortOption(letter);
-      if (!option) return Error(Formatted(_("invalid option -- '%c'"), letter));
+      if (!option) {
+        return Error(
+            Formatted(_("invalid option -- '%s'"), Escaped(std::string(1, letter)).c_str()));
+      }
       if (!option->takes_value) {
         Apply(letter, "");
         continue;
@@ -208,7 +213,8 @@ class Parser {
       // The value is the rest of this argument, or else the next one.
       if (i + 1 < letters.size()) return Apply(letter, letters.substr(i + 1));
       if (index_ + 1 >= arguments_.size()) {
-        return Error(Formatted(_("option requires an argument -- '%c'"), letter));
+        return Error(Formatted(_("option requires an argument -- '%s'"),
+                               Escaped(std::string(1, letter)).c_str()));
       }
       return Apply(letter, arguments_[++index_]);
     }
@@ -229,20 +235,20 @@ class Parser {
         if (!options.explained.denominator) {
           Error(
               Formatted(_("'%s' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"),
-                        value.c_str()));
+                        Escaped(value).c_str()));
         }
         break;
       case 'b':
         options.bases = BasesOf(value);
         if (options.bases.empty()) {
           Error(Formatted(_("'%s' is not a base from 2 to 10, nor a list of them such as 2,6,10"),
-                          value.c_str()));
+                          Escaped(value).c_str()));
         }
         break;
       case 'F':
         if (!FormatOf(value, &options.format)) {
           Error(Formatted(_("'%s' is not a format of the summary: table, csv or tsv"),
-                          value.c_str()));
+                          Escaped(value).c_str()));
         }
         break;
       case 'C':
@@ -253,7 +259,10 @@ class Parser {
   }
 
   void Error(const std::string& message) {
-    if (result_.error.empty()) result_.error = message;
+    // The first fault is the one told.
+    if (result_.wrong) return;
+    result_.wrong = true;
+    result_.error = message;
   }
 
   const std::vector<std::string>& arguments_;

@@ -1,5 +1,6 @@
 #include "system/catalog.h"
 
+#include <langinfo.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,8 +48,15 @@ const char* RadixMark() {
   return C_("radix mark", ".");
 }
 
-void TextsInUtf8() {
+TextsInUtf8::TextsInUtf8() {
+  // Without a codeset of its own, the catalog speaks the locale's.
+  const char* bound = bind_textdomain_codeset(kTextDomain, nullptr);
+  before_ = bound ? bound : nl_langinfo(CODESET);
   bind_textdomain_codeset(kTextDomain, "UTF-8");
+}
+
+TextsInUtf8::~TextsInUtf8() {
+  bind_textdomain_codeset(kTextDomain, before_.c_str());
 }
 
 }  // namespace periodos

@@ -87,5 +87,38 @@ TEST_F(CatalogTest, ATextWithoutATranslationIsItself) {
   EXPECT_STREQ(P_("no such text", "no such texts", 2), "no such texts");
 }
 
+// The Greek locale of an eight-bit encoding, made for the test when the system lacks it: its
+// folder for LOCPATH, or "" when it cannot be made.
+std::string EightBitGreekLocales() {
+  char pattern[] = "/tmp/periodos_locales_XXXXXX";
+  if (!mkdtemp(pattern)) return "";
+  std::string folder = pattern;
+  std::string command =
+      "localedef -i el_GR -f ISO-8859-7 " + folder + "/el_GR.ISO-8859-7 > /dev/null 2>&1";
+  return std::system(command.c_str()) == 0 ? folder : "";
+}
+
+TEST_F(CatalogTest, OnlyTheTextsOfAUtf8FileAreUtf8UnderAnEightBitLocale) {
+  std::string folder = EightBitGreekLocales();
+  if (folder.empty()) GTEST_SKIP() << "no el_GR.ISO-8859-7 locale, and none could be made";
+  const char* before = std::getenv("LOCPATH");
+  setenv("LOCPATH", folder.c_str(), 1);
+  Open("el_GR.ISO-8859-7", "");
+  const char* text = "Try 'periodos --help'.\n";
+  const std::string iso_8859_7 = "\xc4\xef\xea\xe9\xec\xdc\xf3\xf4\xe5 \xabperiodos --help\xbb.\n";
+  EXPECT_EQ(_(text), iso_8859_7);
+  {
+    TextsInUtf8 utf8;
+    EXPECT_EQ(_(text), std::string("Δοκιμάστε «periodos --help».\n"));
+  }
+  EXPECT_EQ(_(text), iso_8859_7);  // standard error keeps the locale's encoding
+  if (before) {
+    setenv("LOCPATH", before, 1);
+  } else {
+    unsetenv("LOCPATH");
+  }
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace periodos
