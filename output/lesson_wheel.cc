@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/digits.h"
 #include "output/html.h"
 #include "output/notation.h"
 #include "system/catalog.h"
@@ -142,10 +143,10 @@ std::string Sums(const BaseLesson& lesson) {
     if (half * 2 <= size_t(kDigitsShown)) {
       std::string first, second;
       for (size_t k = 0; k < half; ++k) {
-        first += char('0' + wheel[k].digit);
-        second += char('0' + wheel[k + half].digit);
+        first += DigitCharacter(wheel[k].digit);
+        second += DigitCharacter(wheel[k + half].digit);
       }
-      sum = first + " + " + second + " = " + std::string(half, char('0' + lesson.base - 1));
+      sum = first + " + " + second + " = " + std::string(half, DigitCharacter(lesson.base - 1));
       html += "<p class=\"sum\">" +
               Html(_("The two halves of the period add up to a row of the largest digit of base "
                      "%1$d: %2$s."),
@@ -182,7 +183,7 @@ std::string Sums(const BaseLesson& lesson) {
 std::string CycleFraction(const RemainderCycle& cycle, int denominator, size_t most_digits) {
   std::string digits;
   for (size_t k = 0; k < std::min(cycle.size(), most_digits); ++k) {
-    digits += char('0' + cycle[k].digit);
+    digits += DigitCharacter(cycle[k].digit);
   }
   return HtmlFraction(cycle[0].remainder, denominator, "", digits, cycle.size() > most_digits);
 }

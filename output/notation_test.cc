@@ -24,6 +24,8 @@ TEST(NotationTest, FromTheDivisionAsWritten) {
       {1, 3, 2, "", "01", "0.(01)"},
       {1, 14, 10, "0", "714285", "0.0(714285)"},
       {1, 2, 3, "", "1", "0.(1)"},
+      {5, 11, 16, "", "745D1", "0.(745D1)"},
+      {11, 12, 16, "E", "A", "0.E(A)"},
   };
   auto division = std::make_unique<LiteralDivision>();
   for (const Case& c : cases) {
