@@ -17,6 +17,7 @@
 #include "driver/batch.h"
 #include "driver/ending.h"
 #include "driver/explain.h"
+#include "driver/fraction.h"
 #include "driver/greek_texts.h"
 #include "driver/lesson.h"
 #include "driver/options.h"
@@ -173,6 +174,9 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
       return Lesson(options);
     case Mode::kExplain:
       return RunExplain(options.explained, options.bases, output_closed ? -1 : STDOUT_FILENO);
+    case Mode::kFraction:
+      return RunFraction(options.expansion, options.bases.front(),
+                         output_closed ? -1 : STDOUT_FILENO);
     default:
       return Interactive(output_closed, options.greek);
   }

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "driver/entry.h"
+#include "driver/fraction.h"
+#include "engine/digits.h"
+#include "engine/literal_division.h"
 #include "output/result_file.h"
 #include "system/catalog.h"
 #include "system/formatted.h"
@@ -21,8 +24,8 @@ struct LongOption {
 constexpr LongOption kLongOptions[] = {
     {"help", 'h', false},    {"version", 'V', false},      {"directory", 'C', true},
     {"summary", 's', false}, {"greek", 'g', false, false}, {"lesson", 'l', false},
-    {"explain", 'e', true},  {"base", 'b', true},          {"format", 'F', true, false},
-    {"force", 'f', false},
+    {"explain", 'e', true},  {"base", 'b', true},          {"format", 't', true, false},
+    {"force", 'f', false},   {"fraction", 'F', true},
 };
 
 // The option of the short form `letter`, or null.
@@ -43,22 +46,23 @@ int NumberIn(const std::string& text, int first, int last) {
   return value >= first && value <= last ? value : 0;
 }
 
-// The fraction N/B that `text` writes, B from 2 to 9999 and N from 1 to B - 1; else 0/0.
+// The fraction N/B that `text` writes, B from 2 to 9999 and N from 1 to kLargestNumerator; else
+// 0/0.
 Fraction FractionOf(const std::string& text) {
   size_t slash = text.find('/');
   if (slash == std::string::npos) return {};
   int denominator = NumberIn(text.substr(slash + 1), 2, kLargestDenominator);
-  int numerator = NumberIn(text.substr(0, slash), 1, denominator - 1);
+  int numerator = NumberIn(text.substr(0, slash), 1, kLargestNumerator);
   if (!denominator || !numerator) return {};
   return {numerator, denominator};
 }
 
-// The bases that "10" or "2,6,10" names, each once; none when one of them is not from 2 to 10.
+// The bases that "10" or "2,6,10" names, each once; none when one of them is not from 2 to 16.
 std::vector<int> BasesOf(const std::string& text) {
   std::vector<int> bases;
   for (size_t start = 0; start <= text.size();) {
     size_t comma = std::min(text.find(',', start), text.size());
-    int base = NumberIn(text.substr(start, comma - start), kFirstBase, kLastBase);
+    int base = NumberIn(text.substr(start, comma - start), kFirstTeachingBase, kLastTeachingBase);
     if (!base) return {};
     if (std::find(bases.begin(), bases.end(), base) == bases.end()) bases.push_back(base);
     start = comma + 1;
@@ -113,23 +117,41 @@ class Parser {
     }
     Options& options = result_.options;
     bool none = options.denominators.empty();
-    if (summary_ + lesson_ + explain_ > 1) Error(_("--summary, --lesson and --explain go alone"));
+    if (summary_ + lesson_ + explain_ + fraction_ > 1) {
+      Error(_("--summary, --lesson, --explain and --fraction go alone"));
+    }
     if (summary_ && none) Error(_("--summary needs at least one denominator"));
     if (lesson_ && none) Error(_("--lesson needs at least one denominator"));
     if (explain_ && !none) Error(_("--explain takes its fraction and no denominators"));
+    if (fraction_ && !none) Error(_("--fraction takes its expansion and no denominators"));
     if (format_given_ && !summary_) Error(_("--format is for --summary only"));
-    if (options.force && (none || summary_ || lesson_ || explain_)) {
+    if (options.force && (none || summary_ || lesson_ || explain_ || fraction_)) {
       Error(_("--force is for batch runs only"));
     }
-    if (!options.bases.empty() && !summary_ && !lesson_ && !explain_) {
+    if (!options.bases.empty() && !summary_ && !lesson_ && !explain_ && !fraction_) {
       // The result files are written for all nine bases, always.
-      Error(_("--base is for --summary, --lesson and --explain only"));
+      Error(_("--base is for --summary, --lesson, --explain and --fraction only"));
     }
-    if (options.bases.empty()) options.bases = explain_ ? std::vector<int>{10} : AllBases();
+    if (options.bases.empty()) {
+      options.bases = explain_ || fraction_ ? std::vector<int>{10} : AllBases();
+    }
+    if (fraction_) ReadExpansion();
     if (summary_) return Mode::kSummary;
     if (lesson_) return Mode::kLesson;
     if (explain_) return Mode::kExplain;
+    if (fraction_) return Mode::kFraction;
     return none ? Mode::kInteractive : Mode::kBatch;
+  }
+
+  // The expansion of --fraction, read in its one base.
+  void ReadExpansion() {
+    Options& options = result_.options;
+    if (options.bases.size() > 1) return Error(_("--fraction takes one base, not a list"));
+    ExpansionReading reading = ReadWrittenExpansion(written_, options.bases.front());
+    if (reading.fault != ReadingFault::kNone) {
+      return Error(ReadingFaultText(written_, options.bases.front(), reading));
+    }
+    options.expansion = reading.expansion;
   }
 
   static std::vector<int> AllBases() {
@@ -223,19 +245,23 @@ class Parser {
         explain_ = true;
         options.explained = FractionOf(value);
         if (!options.explained.denominator) {
-          Error(
-              Formatted(_("'%s' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"),
-                        value.c_str()));
+          Error(Formatted(_("'%s' is not a fraction N/B with B from 2 to 9999 and N from 1 to "
+                            "99999999"),
+                          value.c_str()));
         }
         break;
       case 'b':
         options.bases = BasesOf(value);
         if (options.bases.empty()) {
-          Error(Formatted(_("'%s' is not a base from 2 to 10, nor a list of them such as 2,6,10"),
+          Error(Formatted(_("'%s' is not a base from 2 to 16, nor a list of them such as 2,6,10"),
                           value.c_str()));
         }
         break;
       case 'F':
+        fraction_ = true;
+        written_ = value;
+        break;
+      case 't':
         format_given_ = true;
         if (!FormatOf(value, &options.format)) {
           Error(Formatted(_("'%s' is not a format of the summary: table, csv or tsv"),
@@ -262,6 +288,8 @@ class Parser {
   bool format_given_ = false;
   bool lesson_ = false;
   bool explain_ = false;
+  bool fraction_ = false;
+  std::string written_;  // the value of --fraction, read once its base is known
   ParsedCommandLine result_;
 };
 
@@ -273,7 +301,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
   return std::string(_("Usage: periodos [OPTION]... [DENOMINATOR]...\n"
-                       "  or:  periodos --explain=N/B [--base=BASES]\n")) +
+                       "  or:  periodos --explain=N/B [--base=BASES]\n"
+                       "  or:  periodos --fraction=EXPANSION [--base=BASE]\n")) +
          _("Expand every fraction n/B, n = 1 to B - 1, in the bases 2 to 10 by long division,\n"
            "up to one full period, and write one result file per base (0941_07.txt for\n"
            "B = 941, base 7).\n") +
@@ -295,10 +324,13 @@ std::string UsageText() {
            "  -l, --lesson         write a lesson page for each denominator instead\n"
            "                       (0007.html for 7), with the long division of 1/B\n"
            "                       step by step, the wheel of remainders and every n/B\n"
-           "  -e, --explain=N/B    show the long division of N/B step by step\n"
-           "                       (B from 2 to 9999)\n"
+           "  -e, --explain=N/B    show the long division of N/B step by step, as in a\n"
+           "                       table and on the board (N from 1, B from 2 to 9999)\n"
+           "  -F, --fraction=EXPANSION  work out the fraction of an expansion written as\n"
+           "                       periodos writes it, 0.29(54) or 2,(8), step by step\n"
            "  -b, --base=BASES     the base (10) or bases (2,6,10) of --explain, --lesson\n"
-           "                       and --summary; all nine unless given, 10 for --explain\n"
+           "                       and --summary, from 2 to 16 (digits A to F); all nine\n"
+           "                       unless given, 10 for --explain; one for --fraction\n"
            "      --greek          show the screens in Greek script\n"
            "  -h, --help           show this help and exit\n"
            "  -V, --version        show the version and exit\n") +

@@ -11,6 +11,10 @@
 
 namespace periodos {
 
+// The largest N of a fraction N/B whose division by hand is shown, eight digits: N may pass B,
+// and its whole part has at most 27 digits in base 2.
+inline constexpr int kLargestNumerator = 99'999'999;
+
 // One step of the division as done by hand.
 struct DivisionStep {
   int remainder;       // the remainder the step starts from

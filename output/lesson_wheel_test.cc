@@ -46,7 +46,7 @@ TEST(LessonWheelTest, ALongWheelThinsItsLabelsAndTellsThePositionUnderThePointer
   EXPECT_GE(labels, 12u);
   EXPECT_LE(labels, 36u);
   EXPECT_EQ(html.find("class=\"wheel-list\""), std::string::npos);
-  EXPECT_NE(html.find("data-text=\"Position %1$d: remainder %2$d, digit %3$d\""),
+  EXPECT_NE(html.find("data-text=\"Position %1$d: remainder %2$d, digit %3$s\""),
             std::string::npos);
   EXPECT_NE(html.find("position k being step k."), std::string::npos);
   // 9966 = 2 * 4983: the opposite remainders add up to 9967, and the halves to nines.
