@@ -68,6 +68,14 @@ TEST(LessonWheelTest, ManyCyclesAreListedAndTheRestCounted) {
   EXPECT_NE(html.find("more cycles are left out here."), std::string::npos);
 }
 
+// 1/17 in base 16 is 0.(0F): its halves add up to F, the largest digit.
+TEST(LessonWheelTest, TheDigitsAboveNineAreLetters) {
+  std::string html = WheelPart(LessonFor(17, 16));
+  EXPECT_NE(html.find("largest digit of base 16: 0 + F = F."), std::string::npos) << html;
+  EXPECT_NE(html.find(">F</text>"), std::string::npos) << html;
+  EXPECT_NE(html.find("Position 2: remainder 16, digit F"), std::string::npos) << html;
+}
+
 TEST(LessonWheelTest, NoWheelWhereOneOverBTerminates) {
   std::string html = WheelPart(LessonFor(8, 2));
   EXPECT_NE(html.find("1/8 terminates in base 2: its remainders end at 0 and close no wheel."),
