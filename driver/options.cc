@@ -1,12 +1,11 @@
 #include "driver/options.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "driver/entry.h"
 #include "driver/fraction.h"
-#include "engine/digits.h"
-#include "engine/literal_division.h"
-#include "output/result_file.h"
+#include "driver/modes.h"
+#include "engine/ranges.h"
 #include "system/catalog.h"
 #include "system/formatted.h"
 
@@ -14,23 +13,37 @@ namespace periodos {
 
 namespace {
 
-struct LongOption {
-  const char* name;
-  char letter;  // the short option it stands for, or the option's own mark
-  bool takes_value;
-  bool has_short = true;
+// The options that ask for no mode.
+constexpr OptionName kOtherOptions[] = {
+    {"directory", 'C', true},     {"greek", 'g', false, false}, {"base", 'b', true},
+    {"format", 't', true, false}, {"force", 'f', false},
 };
 
-constexpr LongOption kLongOptions[] = {
-    {"help", 'h', false},    {"version", 'V', false},      {"directory", 'C', true},
-    {"summary", 's', false}, {"greek", 'g', false, false}, {"lesson", 'l', false},
-    {"explain", 'e', true},  {"base", 'b', true},          {"format", 't', true, false},
-    {"force", 'f', false},   {"fraction", 'F', true},
+// The options that only some modes take, in the order their faults are told, and what a
+// command line that gives one to another mode is told.
+constexpr std::pair<char, const char*> kModeOptions[] = {
+    {'t', N_("--format is for --summary only")},
+    {'f', N_("--force is for batch runs only")},
+    // The result files are written for all nine bases, always.
+    {'b', N_("--base is for --summary, --lesson, --explain and --fraction only")},
 };
+
+// Every option: those of the modes, then the others.
+const std::vector<OptionName>& AllOptions() {
+  static const std::vector<OptionName> options = [] {
+    std::vector<OptionName> all;
+    for (const ModeRow& row : Modes()) {
+      if (row.option.name) all.push_back(row.option);
+    }
+    all.insert(all.end(), std::begin(kOtherOptions), std::end(kOtherOptions));
+    return all;
+  }();
+  return options;
+}
 
 // The option of the short form `letter`, or null.
-const LongOption* ShortOption(char letter) {
-  for (const LongOption& option : kLongOptions) {
+const OptionName* ShortOption(char letter) {
+  for (const OptionName& option : AllOptions()) {
     if (option.has_short && option.letter == letter) return &option;
   }
   return nullptr;
@@ -110,37 +123,38 @@ class Parser {
   }
 
  private:
+  bool Given(char letter) const { return given_.find(letter) != std::string::npos; }
+
+  // The mode that the options ask for, or else the one that the operands choose, with the
+  // faults of the line against the rules of its row.
   Mode ChosenMode() {
-    if (help_ || version_) {
+    for (const ModeRow& row : Modes()) {
+      if (!std::holds_alternative<TextRunner>(row.run) || !Given(row.option.letter)) continue;
       result_.error.clear();
-      return help_ ? Mode::kHelp : Mode::kVersion;
+      return row.mode;
     }
     Options& options = result_.options;
     bool none = options.denominators.empty();
-    if (summary_ + lesson_ + explain_ + fraction_ > 1) {
-      Error(_("--summary, --lesson, --explain and --fraction go alone"));
+    const ModeRow* chosen = nullptr;
+    for (const ModeRow& row : Modes()) {
+      if (!row.option.name || !Given(row.option.letter)) continue;
+      if (chosen) Error(_("--summary, --lesson, --explain and --fraction go alone"));
+      if (!chosen) chosen = &row;
     }
-    if (summary_ && none) Error(_("--summary needs at least one denominator"));
-    if (lesson_ && none) Error(_("--lesson needs at least one denominator"));
-    if (explain_ && !none) Error(_("--explain takes its fraction and no denominators"));
-    if (fraction_ && !none) Error(_("--fraction takes its expansion and no denominators"));
-    if (format_given_ && !summary_) Error(_("--format is for --summary only"));
-    if (options.force && (none || summary_ || lesson_ || explain_ || fraction_)) {
-      Error(_("--force is for batch runs only"));
+    for (const ModeRow& row : Modes()) {
+      if (!chosen && !row.option.name && row.takes_denominators != none) chosen = &row;
     }
-    if (!options.bases.empty() && !summary_ && !lesson_ && !explain_ && !fraction_) {
-      // The result files are written for all nine bases, always.
-      Error(_("--base is for --summary, --lesson, --explain and --fraction only"));
+    if (chosen->takes_denominators == none) Error(_(chosen->denominators_error));
+    for (const auto& [letter, error] : kModeOptions) {
+      if (Given(letter) && !std::strchr(chosen->accepts, letter)) Error(_(error));
     }
     if (options.bases.empty()) {
-      options.bases = explain_ || fraction_ ? std::vector<int>{10} : AllBases();
+      for (int base = chosen->first_base; base <= chosen->last_base; ++base) {
+        options.bases.push_back(base);
+      }
     }
-    if (fraction_) ReadExpansion();
-    if (summary_) return Mode::kSummary;
-    if (lesson_) return Mode::kLesson;
-    if (explain_) return Mode::kExplain;
-    if (fraction_) return Mode::kFraction;
-    return none ? Mode::kInteractive : Mode::kBatch;
+    if (chosen->mode == Mode::kFraction) ReadExpansion();
+    return chosen->mode;
   }
 
   // The expansion of --fraction, read in its one base.
@@ -152,12 +166,6 @@ class Parser {
       return Error(ReadingFaultText(written_, options.bases.front(), reading));
     }
     options.expansion = reading.expansion;
-  }
-
-  static std::vector<int> AllBases() {
-    std::vector<int> bases;
-    for (int base = kFirstBase; base <= kLastBase; ++base) bases.push_back(base);
-    return bases;
   }
 
   void Operand(const std::string& argument) {
@@ -177,8 +185,8 @@ class Parser {
   void Long(const std::string& text) {
     size_t equals = text.find('=');
     std::string name = text.substr(0, equals);
-    const LongOption* found = nullptr;
-    for (const LongOption& option : kLongOptions) {
+    const OptionName* found = nullptr;
+    for (const OptionName& option : AllOptions()) {
       if (std::string(option.name).rfind(name, 0) != 0) continue;
       if (option.name == name || !found) {
         found = &option;
@@ -205,7 +213,7 @@ class Parser {
   void Shorts(const std::string& letters) {
     for (size_t i = 0; i < letters.size() && result_.error.empty(); ++i) {
       char letter = letters[i];
-      const LongOption* option = ShortOption(letter);
+      const OptionName* option = ShortOption(letter);
       if (!option) return Error(Formatted(_("invalid option -- '%c'"), letter));
       if (!option->takes_value) {
         Apply(letter, "");
@@ -222,27 +230,15 @@ class Parser {
 
   void Apply(char letter, const std::string& value) {
     Options& options = result_.options;
+    given_ += letter;
     switch (letter) {
-      case 'h':
-        help_ = true;
-        break;
-      case 'V':
-        version_ = true;
-        break;
-      case 's':
-        summary_ = true;
-        break;
       case 'g':
         options.greek = true;
         break;
       case 'f':
         options.force = true;
         break;
-      case 'l':
-        lesson_ = true;
-        break;
       case 'e':
-        explain_ = true;
         options.explained = FractionOf(value);
         if (!options.explained.denominator) {
           Error(Formatted(_("'%s' is not a fraction N/B with B from 2 to 9999 and N from 1 to "
@@ -258,11 +254,9 @@ class Parser {
         }
         break;
       case 'F':
-        fraction_ = true;
         written_ = value;
         break;
       case 't':
-        format_given_ = true;
         if (!FormatOf(value, &options.format)) {
           Error(Formatted(_("'%s' is not a format of the summary: table, csv or tsv"),
                           value.c_str()));
@@ -282,13 +276,7 @@ class Parser {
   const std::vector<std::string>& arguments_;
   size_t index_ = 0;
   bool options_ended_ = false;
-  bool help_ = false;
-  bool version_ = false;
-  bool summary_ = false;
-  bool format_given_ = false;
-  bool lesson_ = false;
-  bool explain_ = false;
-  bool fraction_ = false;
+  std::string given_;    // the letters of the options given
   std::string written_;  // the value of --fraction, read once its base is known
   ParsedCommandLine result_;
 };

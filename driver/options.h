@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/fraction.h"
 #include "engine/written_expansion.h"
-#include "output/notation.h"
 #include "output/summary_table.h"
 
 namespace periodos {
 
-// What the program is asked to do.
+// What the program is asked to do: each mode has its row in the table of modes (modes.h).
 enum class Mode {
   kInteractive,  // the screens, which ask for the denominator
   kBatch,        // the result files of the denominators given

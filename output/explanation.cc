@@ -77,10 +77,7 @@ std::string WhereItStops(const std::string& name, const LiteralDivision& divisio
 
 // The expansion that `division` writes after the whole part `whole`, and its base when not 10.
 std::string Result(const LiteralDivision& division, int base, int whole = 0) {
-  ExpansionParts parts =
-      SplitExpansion(division.digit_string, division.PeriodLength(), division.remainder == 0);
-  parts.whole = WholeNumberInBase(whole, base);
-  return InBase(PlainExpansion(parts), base);
+  return InBase(PlainExpansion(division.Parts(), WholeNumberInBase(whole, base)), base);
 }
 
 // For N >= B: the whole part, and what is left to divide.
@@ -115,7 +112,8 @@ std::string Decimals(int base) {
                  std::to_string(digit);
     }
     // On a line of its own, so that no pair is broken.
-    text = WrappedLine(text, 0) + Formatted(_("The digits above 9 are %s."), letters.c_str());
+    return WrappedLine(text, 0) +
+           WrappedLine(Formatted(_("The digits above 9 are %s."), letters.c_str()), 0);
   }
   return WrappedLine(text, 0);
 }

@@ -1,7 +1,7 @@
 #include "output/fraction_explanation.h"
 
 #include "engine/digits.h"
-#include "engine/literal_division.h"
+#include "engine/ranges.h"
 #include "output/notation.h"
 #include "output/wrapped_line.h"
 #include "system/catalog.h"
@@ -184,7 +184,7 @@ std::string Check(const FractionWorking& working) {
   std::optional<uint64_t> numerator = working.numerator_reduced.Small();
   std::optional<uint64_t> denominator = working.denominator_reduced.Small();
   bool explained = numerator && denominator && *numerator <= uint64_t{kLargestNumerator} &&
-                   *denominator <= uint64_t{kRemainderTableSize - 1};
+                   *denominator <= uint64_t{kLargestDenominator};
   std::string text;
   if (working.shortest == working.x) {
     text = Formatted(_("Check: the long division of %1$s gives %2$s back."), fraction.c_str(),

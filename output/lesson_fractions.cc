@@ -63,7 +63,7 @@ std::string LeftOut(const BaseLesson& lesson) {
 
 }  // namespace
 
-std::string FractionsPart(const BaseLesson& lesson) {
+std::string LessonFractions(const BaseLesson& lesson) {
   int b = lesson.denominator;
   std::string html =
       "<h3>" + Html(_("4. Every n/%1$d in base %2$d"), b, lesson.base) + "</h3>\n" + Counts(lesson);

@@ -109,15 +109,11 @@ std::string Section(const BaseLesson& lesson) {
          "\" data-preperiod=\"" + std::to_string(lesson.digits_before) + "\" data-period=\"" +
          std::to_string(lesson.period) + "\">\n<h2>" +
          Html(_("Base %1$d: %2$s"), lesson.base, OneOver(lesson, kTitleDigits).c_str()) +
-         "</h2>\n" + WhyPart(lesson) + StepsPart(lesson) + WheelPart(lesson) +
-         FractionsPart(lesson) + "</section>\n";
+         "</h2>\n" + LessonWhy(lesson) + LessonSteps(lesson) + LessonWheel(lesson) +
+         LessonFractions(lesson) + "</section>\n";
 }
 
 }  // namespace
-
-std::string LessonPageName(int denominator) {
-  return MakeResultFileName(denominator, 0).substr(0, 4) + ".html";
-}
 
 std::string LessonPage(const std::vector<BaseLesson>& bases) {
   std::string html = Head(bases) + Header(bases) + "<main>\n";

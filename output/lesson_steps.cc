@@ -64,7 +64,7 @@ std::string WhereItStops(const BaseLesson& lesson) {
 
 }  // namespace
 
-std::string StepsPart(const BaseLesson& lesson) {
+std::string LessonSteps(const BaseLesson& lesson) {
   int b = lesson.denominator;
   const LessonFraction& one = lesson.fractions.front();
   std::string html = "<h3>" + Html(_("2. The long division of 1/%d"), b) + "</h3>\n";

@@ -251,7 +251,7 @@ std::string OtherCycles(const BaseLesson& lesson) {
 
 }  // namespace
 
-std::string WheelPart(const BaseLesson& lesson) {
+std::string LessonWheel(const BaseLesson& lesson) {
   int b = lesson.denominator;
   std::string html = "<h3>" + Html(_("3. The wheel of remainders")) + "</h3>\n";
   std::span<const DivisionStep> wheel = lesson.Wheel();

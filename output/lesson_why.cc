@@ -136,7 +136,7 @@ std::string Period(const BaseLesson& lesson) {
 
 }  // namespace
 
-std::string WhyPart(const BaseLesson& lesson) {
+std::string LessonWhy(const BaseLesson& lesson) {
   std::string html = "<h3>" + Html(_("1. Why")) + "</h3>\n";
   html += "<ul class=\"primes\">\n<li>" +
           Html(_("The denominator: %s"), Factors(lesson.denominator).c_str()) + "</li>\n<li>" +

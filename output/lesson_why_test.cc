@@ -48,29 +48,29 @@ TEST(LessonWhyTest, ThePrimesForetellWhatTheDivisionDoes) {
       {9967, 2, {"Here k = 4983, and it divides φ(9967): 9966 = 4983 × 2."}},
   };
   for (const Case& c : cases) {
-    std::string html = WhyPart(LessonFor(c.denominator, c.base));
+    std::string html = LessonWhy(LessonFor(c.denominator, c.base));
     EXPECT_EQ(html.find("✗"), std::string::npos) << html;
     for (const char* told : c.told) EXPECT_NE(html.find(told), std::string::npos) << told;
   }
 }
 
 TEST(LessonWhyTest, PowersUpToTheSixteenthOnly) {
-  EXPECT_NE(WhyPart(LessonFor(17, 10)).find("10<sup>16</sup> ≡ 1 (mod 17)"), std::string::npos);
-  EXPECT_EQ(WhyPart(LessonFor(19, 10)).find("class=\"powers\""), std::string::npos);
+  EXPECT_NE(LessonWhy(LessonFor(17, 10)).find("10<sup>16</sup> ≡ 1 (mod 17)"), std::string::npos);
+  EXPECT_EQ(LessonWhy(LessonFor(19, 10)).find("class=\"powers\""), std::string::npos);
 }
 
 // A prediction that the division did not bear out would say so, and not tick it.
 TEST(LessonWhyTest, ADisagreementIsShown) {
   BaseLesson lesson = LessonFor(7, 10);
   lesson.period = 3;
-  std::string html = WhyPart(lesson);
+  std::string html = LessonWhy(lesson);
   EXPECT_NE(
       html.find("<p class=\"check wrong\">✗ The division below has a period of 3 digits.</p>"),
       std::string::npos)
       << html;
   lesson = LessonFor(8, 10);
   lesson.digits_before = 2;
-  EXPECT_NE(WhyPart(lesson).find("✗ The division below ends after 2 digits."), std::string::npos);
+  EXPECT_NE(LessonWhy(lesson).find("✗ The division below ends after 2 digits."), std::string::npos);
 }
 
 }  // namespace

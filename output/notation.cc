@@ -9,14 +9,8 @@ std::string FractionText(Fraction fraction) {
   return std::to_string(fraction.numerator) + "/" + std::to_string(fraction.denominator);
 }
 
-ExpansionParts SplitExpansion(std::string_view digit_string, int period_length, bool terminating) {
-  if (terminating) return {digit_string.substr(0, digit_string.size() - 1), {}};
-  size_t before = digit_string.size() - period_length;
-  return {digit_string.substr(0, before), digit_string.substr(before)};
-}
-
-std::string PlainExpansion(const ExpansionParts& parts) {
-  std::string text = parts.whole;
+std::string PlainExpansion(ExpansionParts parts, std::string_view whole) {
+  std::string text(whole);
   if (parts.before.empty() && parts.period.empty()) return text;
   text += RadixMark() + std::string(parts.before);
   if (!parts.period.empty()) text += "(" + std::string(parts.period) + ")";
@@ -24,7 +18,7 @@ std::string PlainExpansion(const ExpansionParts& parts) {
 }
 
 std::string PlainExpansion(const WrittenExpansion& expansion) {
-  return PlainExpansion(ExpansionParts{expansion.before, expansion.period, expansion.whole});
+  return PlainExpansion({expansion.before, expansion.period}, expansion.whole);
 }
 
 std::string InBase(const std::string& text, int base) {

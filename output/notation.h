@@ -4,34 +4,19 @@
 #include <string>
 #include <string_view>
 
+#include "engine/expansion_parts.h"
+#include "engine/fraction.h"
 #include "engine/written_expansion.h"
 
 namespace periodos {
 
-// A fraction as written, which need not be in lowest terms.
-struct Fraction {
-  int numerator = 0;
-  int denominator = 0;
-  bool operator==(const Fraction&) const = default;
-};
-
 // "3/7".
 std::string FractionText(Fraction fraction);
 
-// The digits before the period and the period, without the "0" that closes a terminating
-// expansion's digit string in the result files.
-struct ExpansionParts {
-  std::string_view before;
-  std::string_view period;  // empty when the expansion terminates
-  std::string whole = "0";  // the digits before the radix mark, in the expansion's base
-};
-
-// The parts of a DigitString with its PeriodLength.
-ExpansionParts SplitExpansion(std::string_view digit_string, int period_length, bool terminating);
-
-// "0.(428571)", "0.08(3)", "0.25", "1.(428571)", "2": the radix mark of the catalog's language,
-// and the period in parentheses, for plain text where no bar can be drawn.
-std::string PlainExpansion(const ExpansionParts& parts);
+// "0.(428571)", "0.08(3)", "0.25", and with the whole part `whole` (digits of the expansion's
+// base) "1.(428571)" or "2": the radix mark of the catalog's language, and the period in
+// parentheses, for plain text where no bar can be drawn.
+std::string PlainExpansion(ExpansionParts parts, std::string_view whole = "0");
 
 // A written expansion as PlainExpansion writes it.
 std::string PlainExpansion(const WrittenExpansion& expansion);

@@ -40,9 +40,9 @@ TEST(NotationTest, FromTheDivisionAsWritten) {
 }
 
 TEST(NotationTest, AWholePartAndTheBase) {
-  ExpansionParts parts{"", "428571", "1"};
-  EXPECT_EQ(PlainExpansion(parts), "1.(428571)");
-  EXPECT_EQ(PlainExpansion(ExpansionParts{"", "", "2"}), "2");
+  EXPECT_EQ(PlainExpansion({"", "428571"}, "1"), "1.(428571)");
+  EXPECT_EQ(PlainExpansion({"", ""}, "2"), "2");
+  EXPECT_EQ(PlainExpansion(ExpansionParts{"25", ""}), "0.25");
   EXPECT_EQ(PlainExpansion(WrittenExpansion{"1110", "", "010"}), "1110.(010)");
   EXPECT_EQ(PlainExpansion(WrittenExpansion{"7", "", ""}), "7");
   EXPECT_EQ(InBase("0.23", 6), "0.23 (base 6)");
