@@ -9,6 +9,7 @@
 #include "console/fakes.h"
 #include "console/greek_letters.h"
 #include "driver/run.h"
+#include "driver/settings.h"
 #include "system/utf8.h"
 
 namespace periodos {
@@ -108,8 +109,17 @@ TEST(GreekTextsTest, AWholeRunKeepsItsGeometryAndLeavesNoLatinWord) {
   }
   EXPECT_EQ(greek.disk.files, latin.disk.files);  // the stored format stays in Latin letters
   ASSERT_EQ(greek.display.prompts.size(), latin.display.prompts.size());
-  const std::set<std::string> kLatinWords = {"ENTER",  "email", "the", "periodos", "maintainers",
-                                             "README", "n",     "B",   "txt"};
+  // The keys, the formulas, the file names, and the address after "email:".
+  std::set<std::string> latin_words = {"ENTER", "email", "n", "B", "txt"};
+  std::string address_word;
+  for (char c : std::string(kContactAddress) + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      address_word += c;
+    } else if (!address_word.empty()) {
+      latin_words.insert(address_word);
+      address_word.clear();
+    }
+  }
   for (size_t frame = 0; frame < greek.display.prompts.size(); ++frame) {
     const Screen& g = greek.display.prompts[frame];
     const Screen& l = latin.display.prompts[frame];
@@ -125,7 +135,7 @@ TEST(GreekTextsTest, AWholeRunKeepsItsGeometryAndLeavesNoLatinWord) {
           word += static_cast<char>(c);
           continue;
         }
-        EXPECT_TRUE(word.empty() || kLatinWords.count(word)) << word << " in " << Trimmed(l, row);
+        EXPECT_TRUE(word.empty() || latin_words.count(word)) << word << " in " << Trimmed(l, row);
         word.clear();
       }
     }

@@ -127,7 +127,7 @@ std::string Position(Fraction fraction, int base, const LiteralDivision& first) 
   std::string one = FractionText({1, fraction.denominator});
   const char* format =
       fraction.numerator < fraction.denominator
-          ? _("%1$s starts at position %2$d of the period of %3$s = %4$s.")
+          ? _("The digits of %1$s start at position %2$d of the period of %3$s = %4$s.")
           : _("The digits of %1$s after the radix mark start at position %2$d of the period of "
               "%3$s = %4$s.");
   return WrappedLine(

@@ -72,10 +72,11 @@ std::string Legend(const std::vector<BaseLesson>& bases) {
   }
   html += " " + Html(_("Without a bar, the expansion terminates: its digits end.")) + "</dd>\n";
   const char* entries[][2] = {
-      {N_("A step"), N_("The remainder times the base, divided by the denominator, gives the "
-                        "digit; what is left is the new remainder.")},
+      {N_("A step"), N_("We multiply the remainder by the base and divide the product by the "
+                        "denominator: the quotient is the digit, and the remainder of that "
+                        "division is the new remainder.")},
       {N_("Position"), N_("Where the digits of n/B start in the period of 1/B, the digits of that "
-                          "period counted from 1.")},
+                          "period numbered from 1.")},
       {N_("φ(n)"), N_("How many of the numbers 1 to n share no prime with n.")},
       {N_("Numbers"), N_("Remainders, steps, positions and counts are written in decimal; only "
                          "the digits of the expansions are digits of the base.")},

@@ -150,8 +150,8 @@ std::string Sums(const BaseLesson& lesson) {
       }
       sum = first + " + " + second + " = " + std::string(half, DigitCharacter(lesson.base - 1));
       html += "<p class=\"sum\">" +
-              Html(_("The two halves of the period add up to a row of the largest digit of base "
-                     "%1$d: %2$s."),
+              Html(_("The two halves of the period add up to a number whose digits are all the "
+                     "largest digit of base %1$d: %2$s."),
                    lesson.base, sum.c_str()) +
               "</p>\n";
     } else {
@@ -268,8 +268,8 @@ std::string LessonWheel(const BaseLesson& lesson) {
                  "the digit it gives, and within the ring its position."),
                b) +
           " " +
-          Html(_("A fraction n/%1$d starts where n stands among them: %2$s starts at position "
-                 "%3$d."),
+          Html(_("The digits of a fraction n/%1$d start where n stands among them: those of %2$s "
+                 "start at position %3$d."),
                b, FractionText({wheel[example - 1].remainder, b}).c_str(), example) +
           "</p>\n";
   bool listed = wheel.size() <= size_t(kListedBeside);

@@ -11,7 +11,7 @@ namespace {
 
 TEST(LessonWheelTest, SevenInBaseTenAsATeacherDrawsIt) {
   std::string html = LessonWheel(LessonFor(7, 10));
-  EXPECT_NE(html.find("2/7 starts at position 3."), std::string::npos);
+  EXPECT_NE(html.find("those of 2/7 start at position 3."), std::string::npos);
   EXPECT_NE(html.find("<tr><td>3<td>2<td>2<td>2/7\n"), std::string::npos);  // the list beside
   EXPECT_NE(html.find(">2/7</text>"), std::string::npos);  // the wheel's mark, room permitting
   EXPECT_NE(html.find("142 + 857 = 999"), std::string::npos);
