@@ -2,6 +2,7 @@
 
 #include "driver/batch.h"
 #include "driver/explain.h"
+#include "driver/fraction.h"
 #include "driver/lesson.h"
 #include "driver/summary.h"
 #include "engine/ranges.h"
@@ -36,6 +37,10 @@ Ending Explain(const Options& options, const OutputDevices& devices) {
   return RunExplain(options.explained, options.bases, devices.fd);
 }
 
+Ending Fraction(const Options& options, const OutputDevices& devices) {
+  return RunFraction(options.expansion, options.bases.front(), devices.fd);
+}
+
 constexpr ModeRow kModes[] = {
     {Mode::kHelp, {"help", 'h', false}, false, nullptr, "", 0, -1, TextRunner{UsageText}},
     {Mode::kVersion, {"version", 'V', false}, false, nullptr, "", 0, -1, TextRunner{Version}},
@@ -43,7 +48,7 @@ constexpr ModeRow kModes[] = {
      {"summary", 's', false},
      true,
      N_("--summary needs at least one denominator"),
-     "bF",
+     "bt",
      kFirstBase,
      kLastBase,
      OutputRunner{Summary}},
@@ -63,6 +68,14 @@ constexpr ModeRow kModes[] = {
      10,
      10,
      OutputRunner{Explain}},
+    {Mode::kFraction,
+     {"fraction", 'F', true},
+     false,
+     N_("--fraction takes its expansion and no denominators"),
+     "b",
+     10,
+     10,
+     OutputRunner{Fraction}},
     {Mode::kInteractive,
      {nullptr, 0, false, false},
      false,

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "engine/digits.h"
+
 namespace periodos {
 
 void Expander::ClearRemainderTable() {
@@ -53,7 +55,7 @@ void Expander::DivideUntilKnown(int remainder) {
   auto step = [&](int r) {
     table[r] = static_cast<int16_t>(count + 1);
     walk[count] = r;
-    digits[count++] = static_cast<char>('0' + divisor.Quotient(r * base));
+    digits[count++] = DigitCharacter(divisor.Quotient(r * base));
   };
   // (r × factor) mod B.
   auto times = [&](int r, int factor) {

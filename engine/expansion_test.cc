@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/digits.h"
 #include "engine/literal_division.h"
 
 namespace periodos {
@@ -40,7 +41,7 @@ void CheckBase(Engines& engines, int denominator, int base) {
 TEST(ExpanderTest, AgreesWithTheLiteralDivisionForSmallDenominators) {
   auto engines = std::make_unique<Engines>();
   for (int denominator = 3; denominator <= 260; ++denominator) {
-    for (int base = 2; base <= 10; ++base) CheckBase(*engines, denominator, base);
+    for (int base = 2; base <= kLastTeachingBase; ++base) CheckBase(*engines, denominator, base);
   }
 }
 
@@ -49,6 +50,14 @@ TEST(ExpanderTest, AgreesWithTheLiteralDivisionForLargeDenominators) {
   // Full periods, short periods, powers of the base, and digits before long periods.
   for (int denominator : {9967, 9999, 8192, 6561, 9998, 9986, 7776, 1001, 941}) {
     for (int base = 2; base <= 10; ++base) CheckBase(*engines, denominator, base);
+  }
+}
+
+// Digits A to F, and the most digits before a period: 8192 = 2^13 and 16 = 2^4 need four.
+TEST(ExpanderTest, AgreesWithTheLiteralDivisionInTheBasesAboveTen) {
+  auto engines = std::make_unique<Engines>();
+  for (int denominator : {9967, 8192, 7776, 941}) {
+    for (int base = 11; base <= kLastTeachingBase; ++base) CheckBase(*engines, denominator, base);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/literal_division.h"
 
+#include "engine/digits.h"
+
 namespace periodos {
 
 void DivideLiterally(LiteralDivision& division, int numerator, int denominator, int base) {
@@ -18,7 +20,7 @@ void DivideLiterally(LiteralDivision& division, int numerator, int denominator, 
     if (remainder != 0) ++division.digit_count;
     division.steps.push_back({remainder, product, digit, next});
     remainder = next;
-    digits += static_cast<char>('0' + digit);
+    digits += DigitCharacter(digit);
   }
   division.remainder = remainder;
 }

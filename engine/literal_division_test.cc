@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/digits.h"
 #include "engine/number_model.h"
 
 namespace periodos {
@@ -43,6 +44,11 @@ TEST(LiteralDivisionTest, EdgeCases) {
       {9998, 9999, 10, "9998", 4, false},
       {1, 4, 10, "250", 0, true},
       {1, 2, 10, "50", 0, true},
+      {2, 3, 16, "A", 1, false},
+      {1, 7, 16, "249", 3, false},
+      {15, 16, 16, "F0", 0, true},
+      {1, 11, 12, "1", 1, false},
+      {10, 11, 16, "E8BA2", 5, false},
   };
   auto division = std::make_unique<LiteralDivision>();
   for (const Case& c : cases) {
@@ -121,7 +127,7 @@ TEST(LiteralDivisionTest, TouchesOnlyEntriesBelowTheDenominator) {
 TEST(LiteralDivisionTest, AgreesWithNumberTheoryAcrossDenominatorsAndBases) {
   auto division = std::make_unique<LiteralDivision>();
   for (int denominator = 3; denominator <= 400; denominator += (denominator < 120 ? 1 : 37)) {
-    for (int base = 2; base <= 10; ++base) {
+    for (int base = 2; base <= kLastTeachingBase; ++base) {
       for (int n = 1; n < denominator; ++n) {
         DivideLiterally(*division, n, denominator, base);
         ModelledFraction model = ModelFraction(n, denominator, base);
@@ -205,7 +211,7 @@ TEST(LiteralDivisionTest, PlacesInThePeriodAreTheFilesPositions) {
   auto first = std::make_unique<LiteralDivision>();
   auto division = std::make_unique<LiteralDivision>();
   for (int denominator : {3, 6, 7, 12, 13, 14, 17, 21, 28, 41, 96, 97, 243}) {
-    for (int base = 2; base <= 10; ++base) {
+    for (int base = 2; base <= kLastTeachingBase; ++base) {
       DivideLiterally(*first, 1, denominator, base);
       std::string twice = first->remainder == 0 ? "" : PeriodTwice(*first);
       for (int n = 2; n < denominator; ++n) {

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "engine/digits.h"
+
 namespace periodos {
 
 namespace {
@@ -64,7 +66,7 @@ ModelledFraction ModelFraction(int numerator, int denominator, int base) {
   int length = before_period + (model.period ? model.period : 1);
   for (int k = 1; k <= length; ++k) {
     long long remainder = numerator * PowMod(base, k - 1, denominator) % denominator;
-    model.digits += static_cast<char>('0' + remainder * base / denominator);
+    model.digits += DigitCharacter(static_cast<int>(remainder * base / denominator));
   }
   return model;
 }

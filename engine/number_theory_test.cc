@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/digits.h"
 #include "engine/literal_division.h"
 
 namespace periodos {
@@ -78,7 +79,7 @@ TEST(NumberTheoryTest, PredictionsAgreeWithTheLongDivision) {
   for (int b = 2; b <= 600; ++b) denominators.push_back(b);
   for (int b : {941, 1024, 3278, 6561, 8192, 9587, 9800, 9967, 9999}) denominators.push_back(b);
   for (int denominator : denominators) {
-    for (int base = 2; base <= 10; ++base) {
+    for (int base = 2; base <= kLastTeachingBase; ++base) {
       DivideLiterally(*division, 1, denominator, base);
       PeriodPrediction prediction = PredictPeriod(denominator, base);
       std::string name = std::to_string(denominator) + " base " + std::to_string(base);

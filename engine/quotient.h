@@ -16,13 +16,13 @@ class Divisor {
     return static_cast<int>((static_cast<uint64_t>(dividend) * reciprocal_) >> kShift);
   }
 
-  // Above the largest product of a remainder and the square of a base, 9998 × 100.
-  static constexpr int kLargestDividend = (1 << 20) - 1;
+  // Above the largest product of a remainder and the square of a base, 9998 × 16².
+  static constexpr int kLargestDividend = (1 << 22) - 1;
 
  private:
   // With M = 2^40 / B rounded down, plus 1, n × M / 2^40 exceeds n / B by less than
-  // n / 2^40 < 2^-20, while n / B lies at least 1/B >= 10^-4 below the next whole number: the
-  // whole part stays exact. n × M stays below 2^20 × 2^39.
+  // n / 2^40 < 2^-18, while n / B lies at least 1/B >= 10^-4 below the next whole number: the
+  // whole part stays exact. n × M stays below 2^22 × 2^39.
   static constexpr int kShift = 40;
   uint64_t reciprocal_;
 };

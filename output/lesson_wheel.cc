@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/digits.h"
 #include "output/html.h"
 #include "output/notation.h"
 #include "system/catalog.h"
@@ -56,7 +57,9 @@ bool OppositesAddUpTo(std::span<const DivisionStep> cycle, int DivisionStep::*fi
 }
 
 std::string PositionWords(int position, const DivisionStep& step) {
-  return Html(_("Position %1$d: remainder %2$d, digit %3$d"), position, step.remainder, step.digit);
+  std::string digit(1, DigitCharacter(step.digit));
+  return Html(_("Position %1$d: remainder %2$d, digit %3$s"), position, step.remainder,
+              digit.c_str());
 }
 
 std::string Node(std::span<const DivisionStep> cycle, int denominator, const WheelLook& look, int k,
@@ -69,7 +72,7 @@ std::string Node(std::span<const DivisionStep> cycle, int denominator, const Whe
   return "<g class=\"node\"><title>" + PositionWords(k + 1, step) + "</title><circle" +
          At(look, k, count, ring, "cx", "cy") + " r=\"" + Number(dot) +
          "\"/><text class=\"digit\"" + At(look, k, count, ring) + " font-size=\"" + Number(font) +
-         "\">" + std::to_string(step.digit) + "</text><text class=\"remainder\"" +
+         "\">" + DigitCharacter(step.digit) + "</text><text class=\"remainder\"" +
          At(look, k, count, ring + dot + look.size / 17.0) + ">" + label +
          "</text><text class=\"position\"" + At(look, k, count, ring - dot - look.size / 30.0) +
          ">" + std::to_string(k + 1) + "</text></g>\n";
@@ -115,7 +118,7 @@ std::string ListBeside(std::span<const DivisionStep> wheel, int denominator) {
                      Html(C_("wheel column", "starts here")) + "</th></tr></thead>\n<tbody>\n";
   for (size_t k = 0; k < wheel.size(); ++k) {
     html += "<tr><td>" + std::to_string(k + 1) + "<td>" + std::to_string(wheel[k].remainder) +
-            "<td>" + std::to_string(wheel[k].digit) + "<td>" +
+            "<td>" + DigitCharacter(wheel[k].digit) + "<td>" +
             FractionText({wheel[k].remainder, denominator}) + "\n";
   }
   return html + "</tbody></table>\n";
@@ -130,7 +133,7 @@ std::string Probe(const BaseLesson& lesson) {
                 "%s."),
               step.c_str()) +
          "</p><p class=\"probe\" aria-live=\"polite\" data-text=\"" +
-         Escaped(_("Position %1$d: remainder %2$d, digit %3$d")) + "\"></p></div>\n";
+         Escaped(_("Position %1$d: remainder %2$d, digit %3$s")) + "\"></p></div>\n";
 }
 
 std::string Sums(const BaseLesson& lesson) {
@@ -142,10 +145,10 @@ std::string Sums(const BaseLesson& lesson) {
     if (half * 2 <= size_t(kDigitsShown)) {
       std::string first, second;
       for (size_t k = 0; k < half; ++k) {
-        first += char('0' + wheel[k].digit);
-        second += char('0' + wheel[k + half].digit);
+        first += DigitCharacter(wheel[k].digit);
+        second += DigitCharacter(wheel[k + half].digit);
       }
-      sum = first + " + " + second + " = " + std::string(half, char('0' + lesson.base - 1));
+      sum = first + " + " + second + " = " + std::string(half, DigitCharacter(lesson.base - 1));
       html += "<p class=\"sum\">" +
               Html(_("The two halves of the period add up to a number whose digits are all the "
                      "largest digit of base %1$d: %2$s."),
@@ -182,7 +185,7 @@ std::string Sums(const BaseLesson& lesson) {
 std::string CycleFraction(const RemainderCycle& cycle, int denominator, size_t most_digits) {
   std::string digits;
   for (size_t k = 0; k < std::min(cycle.size(), most_digits); ++k) {
-    digits += char('0' + cycle[k].digit);
+    digits += DigitCharacter(cycle[k].digit);
   }
   return HtmlFraction(cycle[0].remainder, denominator, "", digits, cycle.size() > most_digits);
 }

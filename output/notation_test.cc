@@ -24,6 +24,8 @@ TEST(NotationTest, FromTheDivisionAsWritten) {
       {1, 3, 2, "", "01", "0.(01)"},
       {1, 14, 10, "0", "714285", "0.0(714285)"},
       {1, 2, 3, "", "1", "0.(1)"},
+      {5, 11, 16, "", "745D1", "0.(745D1)"},
+      {11, 12, 16, "E", "A", "0.E(A)"},
   };
   auto division = std::make_unique<LiteralDivision>();
   for (const Case& c : cases) {
@@ -35,6 +37,16 @@ TEST(NotationTest, FromTheDivisionAsWritten) {
     EXPECT_EQ(parts.period, c.period) << name;
     EXPECT_EQ(PlainExpansion(parts), c.plain) << name;
   }
+}
+
+TEST(NotationTest, AWholePartAndTheBase) {
+  EXPECT_EQ(PlainExpansion({"", "428571"}, "1"), "1.(428571)");
+  EXPECT_EQ(PlainExpansion({"", ""}, "2"), "2");
+  EXPECT_EQ(PlainExpansion(ExpansionParts{"25", ""}), "0.25");
+  EXPECT_EQ(PlainExpansion(WrittenExpansion{"1110", "", "010"}), "1110.(010)");
+  EXPECT_EQ(PlainExpansion(WrittenExpansion{"7", "", ""}), "7");
+  EXPECT_EQ(InBase("0.23", 6), "0.23 (base 6)");
+  EXPECT_EQ(InBase("0.25", 10), "0.25");
 }
 
 TEST(NotationTest, AFractionAsWritten) {

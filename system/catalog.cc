@@ -6,6 +6,11 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "system/message_file.h"
 
 namespace periodos {
 
@@ -25,6 +30,25 @@ std::string ProgramFolder() {
   return program.substr(0, program.rfind('/'));
 }
 
+// The file at `path` can be read whole: it is missing, or a well-formed catalog.
+bool ReadableWhole(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return true;
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return WholeMessageFile(bytes);
+}
+
+// True when every catalog that gettext may read in `folder` for the locale can be read whole.
+bool CatalogsReadWhole(const std::string& folder) {
+  const char* language = std::getenv("LANGUAGE");
+  const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+  for (const std::string& path : MessageFileCandidates(
+           folder, kTextDomain, messages ? messages : "", language ? language : "")) {
+    if (!ReadableWhole(path)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string CatalogFolder(const std::string& program_folder) {
@@ -40,7 +64,11 @@ void OpenCatalog() {
   std::setlocale(LC_ALL, "");
   std::string folder = ProgramFolder();
   // Without a folder of its own, gettext looks in the system's, where a package installs it.
-  if (!folder.empty()) bindtextdomain(kTextDomain, CatalogFolder(folder).c_str());
+  if (folder.empty()) return;
+  std::string catalogs = CatalogFolder(folder);
+  // gettext follows a catalog's offsets unchecked, so a cut or damaged file would be read past
+  // its end. Such a catalog is not used: a folder that holds none leaves every text English.
+  bindtextdomain(kTextDomain, CatalogsReadWhole(catalogs) ? catalogs.c_str() : "/dev/null");
 }
 
 const char* RadixMark() {
