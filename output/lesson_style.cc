@@ -147,15 +147,20 @@ footer { margin-top: 3rem; border-top: 2px solid var(--line); padding-top: .5rem
   html:not(.every) li.gap { display: list-item; list-style: none; font-style: italic; }
   html:not(.every) tbody.middle, html:not(.every) tbody.more,
   html:not(.every) .cycle-list li.gap ~ li { display: none !important; }
-  html:not(.every) .remainders { max-height: 7.6em; overflow: hidden; }
-  .fractions td [role="img"] { max-width: 14rem; }
+  html:not(.every) .remainders { max-height: 5.2em; overflow: hidden; }
+  .fractions td [role="img"] { max-width: 11rem; }
   .bases-table td [role="img"] { max-width: 24rem; }
   .every .fractions td [role="img"] { max-width: 32rem; }
   h2, h3, h4 { break-after: avoid; }
   tr, figure, .wheel-box, li { break-inside: avoid; }
-  svg.wheel { flex: none; width: 100%; max-width: 10cm; }
-  .wheel-box { gap: .8rem; }
-  .cycle svg.wheel, figure.cycle { max-width: 6cm; }
+  .wheel-box { column-span: all; gap: .8rem; margin: .4rem 0; }
+  svg.wheel { flex: none; width: 11cm; max-width: 100%; }
+  .cycle svg.wheel, figure.cycle { max-width: 4.6cm; }
+  .cycles { gap: .8rem; }
+  h2 { font-size: 1.25rem; }
+  .result { font-size: 1.1rem; }
+  section.base p { margin: .5em 0; }
+  th, td, tr[data-step]::before { padding: .08rem .35rem; }
   * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 }
 )css";

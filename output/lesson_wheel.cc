@@ -99,7 +99,7 @@ WheelLayout Layout(std::span<const DivisionStep> cycle, int denominator, const W
   layout.stride = stride;
   layout.labelled = std::max(1, count / stride);
   layout.font = scale * look.size / (look.size >= 600 ? 30.0 : 21.0);
-  layout.position_font = layout.font * 0.85;
+  layout.position_font = layout.font * 0.9;
   size_t label_chars =
       look.fractions ? Digits(denominator - 1) + 1 + Digits(denominator) : Digits(denominator - 1);
   LabelBox label = Box(label_chars, layout.font);
