@@ -146,6 +146,27 @@ TEST(LessonPageTest, TitleNavigationAndLegend) {
             std::string::npos);
 }
 
+// The views' controls at the top, the bases side by side before the first base, and the hints
+// that paper leaves out marked as such.
+TEST(LessonPageTest, ControlsTheBasesSideBySideAndHints) {
+  std::string page = LessonPage(LessonsFor(12));
+  size_t controls = page.find(
+      "<div class=\"page-controls\"><button type=\"button\" "
+      "data-act=\"projector\" aria-pressed=\"false\" "
+      "aria-keyshortcuts=\"P\">Projector view (P)</button><button "
+      "type=\"button\" data-act=\"print\">Print every step</button>");
+  size_t bases = page.find("<section class=\"bases\">");
+  size_t first = page.find("<section class=\"base\"");
+  ASSERT_NE(controls, std::string::npos);
+  ASSERT_NE(bases, std::string::npos);
+  EXPECT_LT(controls, bases);
+  EXPECT_LT(bases, first);
+  EXPECT_EQ(AllBetween(page.substr(bases, first - bases), "<tr data-base=", ">").size(), 9u);
+  EXPECT_EQ(AllBetween(page, "<dt class=\"hint\">", "</dt>"),
+            (std::vector<std::string>{"On screen", "On paper"}));
+  EXPECT_NE(page.find("<dt>Marks</dt>"), std::string::npos);
+}
+
 TEST(LessonPageTest, Names) {
   EXPECT_EQ(LessonPageName(7), "0007.html");
   EXPECT_EQ(LessonPageName(941), "0941.html");
