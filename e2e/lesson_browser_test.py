@@ -254,21 +254,38 @@ document.querySelectorAll('body *').forEach(function (e) {
 return low;
 """
 
-# The text boxes of each wheel that overlap another of the same wheel.
+# What overlaps on each wheel: two of its text boxes, a dot and a text other than its digit, or
+# two dots.
 OVERLAP_SCRIPT = """
 var found = [];
+function meet(a, b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 arguments[0].querySelectorAll('svg.wheel').forEach(function (wheel) {
-  var boxes = Array.from(wheel.querySelectorAll('text')).map(function (t) {
-    return [t.getBoundingClientRect(), t.textContent];
+  var texts = Array.from(wheel.querySelectorAll('text')).map(function (t) {
+    return [t.getBoundingClientRect(), t.textContent, t.classList.contains('digit')];
   });
-  for (var i = 0; i < boxes.length; i++) {
-    for (var j = i + 1; j < boxes.length; j++) {
-      var a = boxes[i][0], b = boxes[j][0];
-      if (a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom) {
-        found.push(boxes[i][1] + ' / ' + boxes[j][1]);
-      }
+  var dots = Array.from(wheel.querySelectorAll('.node circle')).map(function (c) {
+    var b = c.getBoundingClientRect();
+    return [b.left + b.width / 2, b.top + b.height / 2, b.width / 2];
+  });
+  for (var i = 0; i < texts.length; i++) {
+    for (var j = i + 1; j < texts.length; j++) {
+      if (meet(texts[i][0], texts[j][0])) found.push(texts[i][1] + ' / ' + texts[j][1]);
     }
   }
+  dots.forEach(function (c, i) {
+    texts.forEach(function (t) {
+      if (t[2]) return;
+      var x = Math.max(t[0].left, Math.min(c[0], t[0].right));
+      var y = Math.max(t[0].top, Math.min(c[1], t[0].bottom));
+      if (Math.hypot(x - c[0], y - c[1]) < c[2]) found.push('dot ' + (i + 1) + ' / ' + t[1]);
+    });
+    for (var j = i + 1; j < dots.length; j++) {
+      var d = dots[j];
+      if (Math.hypot(d[0] - c[0], d[1] - c[1]) < c[2] + d[2]) found.push('dots ' + i + ', ' + j);
+    }
+  });
 });
 return found;
 """

@@ -67,7 +67,8 @@ struct LabelBox {
   double width;
   double height;
   double Diagonal() const { return std::hypot(width, height); }
-  double Larger() const { return std::max(width, height); }
+  // The furthest a corner stands from the centre.
+  double Reach() const { return Diagonal() / 2; }
 };
 
 LabelBox Box(size_t chars, double font) {
@@ -107,13 +108,15 @@ WheelLayout Layout(std::span<const DivisionStep> cycle, int denominator, const W
   double air = kAir * layout.font;
   double most_dot = look.size / 24.0;
   // The ring gives way to wide labels, so that they stay inside the picture.
-  layout.ring = std::min(look.size * 0.32, look.size / 2.0 - most_dot - label.Larger() - 2 * air);
+  layout.ring =
+      std::min(look.size * 0.32, look.size / 2.0 - most_dot - 2 * label.Reach() - 2 * air);
   layout.dot = std::clamp(std::numbers::pi * layout.ring / layout.labelled * 0.55, 3.0, most_dot);
-  layout.outer = layout.ring + layout.dot + label.Larger() / 2 + air;
-  layout.inner = layout.ring - layout.dot - position.Larger() / 2 - air;
+  // Whichever way a label stands round the ring, no corner of it reaches the dot.
+  layout.outer = layout.ring + layout.dot + label.Reach() + air;
+  layout.inner = layout.ring - layout.dot - position.Reach() - air;
   // The fraction in the middle keeps clear of the positions round it.
   std::string centre = FractionText({cycle[0].remainder, denominator});
-  double room = 2 * (layout.inner - position.Larger() / 2 - air);
+  double room = 2 * (layout.inner - position.Reach() - air);
   layout.centre_font = std::min(2 * layout.font, room / (kCharWidth * double(centre.size())));
   return layout;
 }
