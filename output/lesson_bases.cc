@@ -1,6 +1,7 @@
 #include "output/lesson_bases.h"
 
 #include "output/html.h"
+#include "output/lesson_fractions.h"
 #include "system/catalog.h"
 
 namespace periodos {
@@ -40,19 +41,11 @@ std::string Reason(const BaseLesson& lesson) {
               b, lesson.base, list.c_str());
 }
 
-// 1/B with at most kDigits of its digits.
-std::string Expansion(const BaseLesson& lesson) {
-  const LessonFraction& one = lesson.fractions.front();
-  std::string_view before = std::string_view(one.before).substr(0, kDigits);
-  std::string_view period = std::string_view(one.period).substr(0, kDigits - before.size());
-  return HtmlExpansion(before, period, before.size() + period.size() < size_t(one.digits));
-}
-
 std::string Row(const BaseLesson& lesson) {
   std::string base = std::to_string(lesson.base);
   return "<tr data-base=\"" + base + "\" data-preperiod=\"" + std::to_string(lesson.digits_before) +
          "\" data-period=\"" + std::to_string(lesson.period) + "\"><td><a href=\"#base-" + base +
-         "\">" + base + "</a><td>" + Expansion(lesson) + "<td>" +
+         "\">" + base + "</a><td>" + RowExpansion(lesson.fractions.front(), kDigits) + "<td>" +
          std::to_string(lesson.digits_before) + "<td>" +
          (lesson.period ? std::to_string(lesson.period) : "–") + "<td>" + Reason(lesson) + "\n";
 }

@@ -38,9 +38,8 @@ std::string Gap(int left) {
 }
 
 std::string Row(const LessonFraction& row, int denominator) {
-  bool cut = row.before.size() + row.period.size() < size_t(row.digits);
   return "<tr><td>" + std::to_string(row.numerator) + "/" + std::to_string(denominator) + "<td>" +
-         HtmlExpansion(row.before, row.period, cut) + "<td>" +
+         RowExpansion(row, kDigitsShown) + "<td>" +
          (row.period_length ? std::to_string(row.period_length) : "–") + "<td>" +
          (row.position ? std::to_string(row.position) : "") + "\n";
 }
@@ -73,6 +72,12 @@ std::string LeftOut(const BaseLesson& lesson) {
 }
 
 }  // namespace
+
+std::string RowExpansion(const LessonFraction& row, size_t most) {
+  std::string_view before = std::string_view(row.before).substr(0, most);
+  std::string_view period = std::string_view(row.period).substr(0, most - before.size());
+  return HtmlExpansion(before, period, before.size() + period.size() < size_t(row.digits));
+}
 
 std::string FractionsPart(const BaseLesson& lesson) {
   int b = lesson.denominator;

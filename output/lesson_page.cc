@@ -7,6 +7,7 @@
 #include "output/lesson_style.h"
 #include "output/lesson_wheel.h"
 #include "output/lesson_why.h"
+#include "output/notation.h"
 #include "output/result_file.h"
 #include "system/catalog.h"
 
@@ -48,11 +49,8 @@ std::string Head(const std::vector<BaseLesson>& bases) {
 
 // 1/B with at most `most` of its digits.
 std::string OneOver(const BaseLesson& lesson, size_t most) {
-  const LessonFraction& one = lesson.fractions.front();
-  std::string_view before = std::string_view(one.before).substr(0, most);
-  std::string_view period = std::string_view(one.period).substr(0, most - before.size());
-  return HtmlFraction(1, lesson.denominator, before, period,
-                      before.size() + period.size() < size_t(one.digits));
+  return FractionText({1, lesson.denominator}) + " = " +
+         RowExpansion(lesson.fractions.front(), most);
 }
 
 // The first periodic 1/B among the bases, to show the bar with.
