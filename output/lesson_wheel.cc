@@ -85,6 +85,7 @@ struct WheelLayout {
   double dot = 0;            // the radius of a labelled position's dot
   double outer = 0;          // the radius of the remainders' centres
   double inner = 0;          // of the positions' centres
+  double chord = 0;          // where the chords between opposite positions end, inside them
   double position_font = 0;  // of the positions
   double centre_font = 0;    // of the fraction in the middle
 };
@@ -114,6 +115,7 @@ WheelLayout Layout(std::span<const DivisionStep> cycle, int denominator, const W
   // Whichever way a label stands round the ring, no corner of it reaches the dot.
   layout.outer = layout.ring + layout.dot + label.Reach() + air;
   layout.inner = layout.ring - layout.dot - position.Reach() - air;
+  layout.chord = layout.inner - position.Reach() - air;
   // The fraction in the middle keeps clear of the positions round it.
   std::string centre = FractionText({cycle[0].remainder, denominator});
   double room = 2 * (layout.inner - position.Reach() - air);
@@ -188,7 +190,6 @@ std::string WheelSvg(std::span<const DivisionStep> cycle, int denominator, const
   int count = static_cast<int>(cycle.size());
   WheelLayout layout = ChooseLayout(cycle, denominator, look);
   double ring = layout.ring;
-  double dot = layout.dot;
   std::string size = std::to_string(look.size);
   std::string html =
       "<svg class=\"wheel\" viewBox=\"0 0 " + size + " " + size + "\" role=\"img\" aria-label=\"" +
@@ -199,8 +200,8 @@ std::string WheelSvg(std::span<const DivisionStep> cycle, int denominator, const
           Number(look.size / 2.0) + "\" r=\"" + Number(ring) + "\"/>\n";
   if (layout.stride == 1 && OppositesAddUpTo(cycle, &DivisionStep::remainder, denominator)) {
     for (int k = 0; k < count / 2; ++k) {
-      html += "<line class=\"chord\"" + At(look, k, count, ring - dot, "x1", "y1") +
-              At(look, k + count / 2, count, ring - dot, "x2", "y2") + "/>\n";
+      html += "<line class=\"chord\"" + At(look, k, count, layout.chord, "x1", "y1") +
+              At(look, k + count / 2, count, layout.chord, "x2", "y2") + "/>\n";
     }
   }
   for (int k = 0; k < layout.labelled * layout.stride; k += layout.stride) {
