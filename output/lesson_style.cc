@@ -270,7 +270,7 @@ const char kLessonScript[] = R"js(
   }
   // The handout leaves out the middle of each division and of each table. Taken out of the
   // document while it prints, those rows cost nothing: the browser walks every element, shown or
-  // not, for the structure of the PDF, and B = 9967 has 60,000 steps.
+  // not, for the structure of the PDF, and B = 9967 has 61,457 steps.
   var parked = [];
   window.addEventListener("beforeprint", function () {
     if (document.documentElement.classList.contains("every")) return;
