@@ -181,10 +181,10 @@ std::string Node(std::span<const DivisionStep> cycle, int denominator, const Whe
   return "<g class=\"node\"><title>" + PositionWords(k + 1, step) + "</title><circle" +
          At(look, k, count, layout.ring, "cx", "cy") + " r=\"" + Number(layout.dot) +
          "\"/><text class=\"digit\"" + At(look, k, count, layout.ring) + " font-size=\"" +
-         Number(font) + "\">" + std::string(1, DigitCharacter(step.digit)) + "</text><text class=\"remainder\"" +
-         At(look, k, count, layout.outer) + ">" + label + "</text><text class=\"position\"" +
-         At(look, k, count, layout.inner) + " font-size=\"" + Number(layout.position_font) + "\">" +
-         std::to_string(k + 1) + "</text></g>\n";
+         Number(font) + "\">" + std::string(1, DigitCharacter(step.digit)) +
+         "</text><text class=\"remainder\"" + At(look, k, count, layout.outer) + ">" + label +
+         "</text><text class=\"position\"" + At(look, k, count, layout.inner) + " font-size=\"" +
+         Number(layout.position_font) + "\">" + std::to_string(k + 1) + "</text></g>\n";
 }
 
 }  // namespace
