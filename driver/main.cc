@@ -22,6 +22,7 @@
 #include "driver/options.h"
 #include "driver/run.h"
 #include "driver/summary.h"
+#include "driver/worksheet.h"
 #include "system/catalog.h"
 #include "system/clock.h"
 #include "system/files.h"
@@ -133,6 +134,12 @@ Ending Lesson(const Options& options) {
   });
 }
 
+Ending Worksheet(const Options& options) {
+  return WithoutScreens([&](const ScreenlessDevices& devices, Expander&) {
+    return RunWorksheet(options.worksheet, devices);
+  });
+}
+
 Ending Summary(const Options& options, bool output_closed) {
   SignalInterrupts interrupts;
   return RunSummary(options.denominators, options.bases, options.format, interrupts,
@@ -173,6 +180,8 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
       return Lesson(options);
     case Mode::kExplain:
       return RunExplain(options.explained, options.bases, output_closed ? -1 : STDOUT_FILENO);
+    case Mode::kWorksheet:
+      return Worksheet(options);
     default:
       return Interactive(output_closed, options.greek);
   }

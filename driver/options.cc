@@ -11,6 +11,9 @@ namespace periodos {
 
 namespace {
 
+constexpr ExerciseKind kKinds[] = {ExerciseKind::kDigits, ExerciseKind::kFraction,
+                                   ExerciseKind::kOther};
+
 struct LongOption {
   const char* name;
   char letter;  // the short option it stands for, or the option's own mark
@@ -19,11 +22,27 @@ struct LongOption {
 };
 
 constexpr LongOption kLongOptions[] = {
-    {"help", 'h', false},    {"version", 'V', false},      {"directory", 'C', true},
-    {"summary", 's', false}, {"greek", 'g', false, false}, {"lesson", 'l', false},
-    {"explain", 'e', true},  {"base", 'b', true},          {"format", 'F', true, false},
+    {"help", 'h', false},
+    {"version", 'V', false},
+    {"directory", 'C', true},
+    {"summary", 's', false},
+    {"greek", 'g', false, false},
+    {"lesson", 'l', false},
+    {"explain", 'e', true},
+    {"base", 'b', true},
+    {"format", 'F', true, false},
     {"force", 'f', false},
+    {"worksheet", 'w', false},
+    {"kinds", 'K', true, false},
+    {"exercises", 'X', true, false},
+    {"level", 'L', true, false},
+    {"code", 'Q', true, false},
+    {"variants", 'N', true, false},
+    {"answer-bank", 'A', false, false},
 };
+
+// The bases of a worksheet, which may go to 16.
+constexpr int kLastWorksheetBase = 16;
 
 // The option of the short form `letter`, or null.
 const LongOption* ShortOption(char letter) {
@@ -53,12 +72,13 @@ Fraction FractionOf(const std::string& text) {
   return {numerator, denominator};
 }
 
-// The bases that "10" or "2,6,10" names, each once; none when one of them is not from 2 to 10.
-std::vector<int> BasesOf(const std::string& text) {
+// The bases that "10" or "2,6,10" names, each once; none when one of them is not from 2 to
+// `last`.
+std::vector<int> BasesOf(const std::string& text, int last) {
   std::vector<int> bases;
   for (size_t start = 0; start <= text.size();) {
     size_t comma = std::min(text.find(',', start), text.size());
-    int base = NumberIn(text.substr(start, comma - start), kFirstBase, kLastBase);
+    int base = NumberIn(text.substr(start, comma - start), kFirstBase, last);
     if (!base) return {};
     if (std::find(bases.begin(), bases.end(), base) == bases.end()) bases.push_back(base);
     start = comma + 1;
@@ -69,6 +89,21 @@ std::vector<int> BasesOf(const std::string& text) {
 // The denominator that `text` writes, or 0 when it is not a whole number from 3 to 9999.
 int DenominatorOf(const std::string& text) {
   return NumberIn(text, kSmallestDenominator, kLargestDenominator);
+}
+
+// The kinds that "digits,other" names, each once, into `kinds`; false when one is unknown.
+bool KindsOf(const std::string& text, std::vector<ExerciseKind>* kinds) {
+  kinds->clear();
+  for (size_t start = 0; start <= text.size();) {
+    size_t comma = std::min(text.find(',', start), text.size());
+    std::string name = text.substr(start, comma - start);
+    auto known = std::find_if(std::begin(kKinds), std::end(kKinds),
+                              [&](ExerciseKind kind) { return name == KindName(kind); });
+    if (known == std::end(kKinds)) return false;
+    if (std::find(kinds->begin(), kinds->end(), *known) == kinds->end()) kinds->push_back(*known);
+    start = comma + 1;
+  }
+  return true;
 }
 
 // The format that `name` names, into `format`; false for none.
@@ -114,6 +149,20 @@ class Parser {
     Options& options = result_.options;
     bool none = options.denominators.empty();
     if (summary_ + lesson_ + explain_ > 1) Error(_("--summary, --lesson and --explain go alone"));
+    if (worksheet_ && summary_ + lesson_ + explain_) Error(_("--worksheet goes alone"));
+    if (worksheet_ && !none) Error(_("--worksheet takes no denominators"));
+    if (sheet_option_ && !worksheet_)
+      Error(Formatted(_("%s is for --worksheet only"), sheet_option_));
+    if (bases_given_) {
+      options.bases = BasesOf(bases_text_, worksheet_ ? kLastWorksheetBase : kLastBase);
+      if (options.bases.empty() && worksheet_) {
+        Error(Formatted(_("'%s' is not a base from 2 to 16, nor a list of them such as 2,8,16"),
+                        bases_text_.c_str()));
+      } else if (options.bases.empty()) {
+        Error(Formatted(_("'%s' is not a base from 2 to 10, nor a list of them such as 2,6,10"),
+                        bases_text_.c_str()));
+      }
+    }
     if (summary_ && none) Error(_("--summary needs at least one denominator"));
     if (lesson_ && none) Error(_("--lesson needs at least one denominator"));
     if (explain_ && !none) Error(_("--explain takes its fraction and no denominators"));
@@ -121,11 +170,15 @@ class Parser {
     if (options.force && (none || summary_ || lesson_ || explain_)) {
       Error(_("--force is for batch runs only"));
     }
-    if (!options.bases.empty() && !summary_ && !lesson_ && !explain_) {
+    if (bases_given_ && !summary_ && !lesson_ && !explain_ && !worksheet_) {
       // The result files are written for all nine bases, always.
-      Error(_("--base is for --summary, --lesson and --explain only"));
+      Error(_("--base is for --summary, --lesson, --explain and --worksheet only"));
     }
-    if (options.bases.empty()) options.bases = explain_ ? std::vector<int>{10} : AllBases();
+    if (options.bases.empty()) {
+      options.bases = explain_ || worksheet_ ? std::vector<int>{10} : AllBases();
+    }
+    options.worksheet.request.bases = options.bases;
+    if (worksheet_) return Mode::kWorksheet;
     if (summary_) return Mode::kSummary;
     if (lesson_) return Mode::kLesson;
     if (explain_) return Mode::kExplain;
@@ -229,11 +282,12 @@ class Parser {
         }
         break;
       case 'b':
-        options.bases = BasesOf(value);
-        if (options.bases.empty()) {
-          Error(Formatted(_("'%s' is not a base from 2 to 10, nor a list of them such as 2,6,10"),
-                          value.c_str()));
-        }
+        // Read once the mode is known, which decides the largest base.
+        bases_given_ = true;
+        bases_text_ = value;
+        break;
+      case 'w':
+        worksheet_ = true;
         break;
       case 'F':
         format_given_ = true;
@@ -245,6 +299,53 @@ class Parser {
       case 'C':
         if (value.empty()) return Error(_("the directory name is empty"));
         options.directory = value;
+        break;
+      default:
+        SheetOption(letter, value);
+    }
+  }
+
+  // The options of --worksheet alone.
+  void SheetOption(char letter, const std::string& value) {
+    WorksheetOptions& sheet = result_.options.worksheet;
+    switch (letter) {
+      case 'K':
+        sheet_option_ = "--kinds";
+        if (!KindsOf(value, &sheet.request.kinds)) {
+          Error(Formatted(_("'%s' is not a list of the kinds digits, fraction and other"),
+                          value.c_str()));
+        }
+        break;
+      case 'X':
+        sheet_option_ = "--exercises";
+        sheet.request.exercises = NumberIn(value, 1, 60);
+        if (!sheet.request.exercises) {
+          Error(Formatted(_("'%s' is not a number of exercises from 1 to 60"), value.c_str()));
+        }
+        break;
+      case 'L':
+        sheet_option_ = "--level";
+        sheet.request.level = NumberIn(value, kFirstLevel, kLastLevel);
+        if (!sheet.request.level)
+          Error(Formatted(_("'%s' is not a level: 1, 2 or 3"), value.c_str()));
+        break;
+      case 'Q':
+        sheet_option_ = "--code";
+        sheet.code = value;
+        if (!GoodCode(value)) {
+          Error(Formatted(_("'%s' is not a code of 1 to 32 letters and digits"), value.c_str()));
+        }
+        break;
+      case 'N':
+        sheet_option_ = "--variants";
+        sheet.variants = NumberIn(value, 1, 60);
+        if (!sheet.variants) {
+          Error(Formatted(_("'%s' is not a number of variants from 1 to 60"), value.c_str()));
+        }
+        break;
+      case 'A':
+        sheet_option_ = "--answer-bank";
+        sheet.answer_bank = true;
         break;
     }
   }
@@ -262,6 +363,10 @@ class Parser {
   bool format_given_ = false;
   bool lesson_ = false;
   bool explain_ = false;
+  bool worksheet_ = false;
+  const char* sheet_option_ = nullptr;  // one of the options of --worksheet, when given
+  bool bases_given_ = false;
+  std::string bases_text_;
   ParsedCommandLine result_;
 };
 
@@ -273,7 +378,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string UsageText() {
   return std::string(_("Usage: periodos [OPTION]... [DENOMINATOR]...\n"
-                       "  or:  periodos --explain=N/B [--base=BASES]\n")) +
+                       "  or:  periodos --explain=N/B [--base=BASES]\n"
+                       "  or:  periodos --worksheet [--code=CODE] [--level=L] [OPTION]...\n")) +
          _("Expand every fraction n/B, n = 1 to B - 1, in the bases 2 to 10 by long division,\n"
            "up to one full period, and write one result file per base (0941_07.txt for\n"
            "B = 941, base 7).\n") +
@@ -297,8 +403,18 @@ std::string UsageText() {
            "                       step by step, the wheel of remainders and every n/B\n"
            "  -e, --explain=N/B    show the long division of N/B step by step\n"
            "                       (B from 2 to 9999)\n"
-           "  -b, --base=BASES     the base (10) or bases (2,6,10) of --explain, --lesson\n"
-           "                       and --summary; all nine unless given, 10 for --explain\n"
+           "  -w, --worksheet      write worksheets of exercises with their keys into\n"
+           "                       worksheet-CODE.html\n"
+           "      --kinds=LIST     the kinds of exercise: digits, fraction, other (all)\n"
+           "      --exercises=N    exercises on a sheet, 1 to 60 (10)\n"
+           "      --level=L        how hard: 1, 2 or 3 (1)\n"
+           "      --code=CODE      the sheet's code, letters and digits; a fresh one if not\n"
+           "                       given: the same code and options give the same page\n"
+           "      --variants=K     K sheets in one page, each with its own code (1 to 60)\n"
+           "      --answer-bank    the answers in a shuffled order at the end of each sheet\n"
+           "  -b, --base=BASES     the base (10) or bases (2,6,10) of --explain, --lesson,\n"
+           "                       --summary and --worksheet; all nine unless given, 10 for\n"
+           "                       --explain and --worksheet, which go up to 16\n"
            "      --greek          show the screens in Greek script\n"
            "  -h, --help           show this help and exit\n"
            "  -V, --version        show the version and exit\n") +

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/worksheet.h"
 #include "output/notation.h"
 #include "output/summary_table.h"
 
@@ -16,6 +17,7 @@ enum class Mode {
   kSummary,      // a table of the periods of the denominators given, on standard output
   kLesson,       // a lesson page for each denominator given
   kExplain,      // the long division of one fraction, step by step, on standard output
+  kWorksheet,    // worksheets of exercises with their keys, in one page
   kHelp,         // the usage text
   kVersion,      // the version
 };
@@ -29,6 +31,7 @@ struct Options {
   std::vector<int> bases;         // of a summary, lesson pages or an explanation
   Fraction explained;             // the fraction of an explanation
   SummaryFormat format = SummaryFormat::kTable;  // of a summary
+  WorksheetOptions worksheet;                    // of worksheets, their bases among `bases`
 };
 
 // What the command line asks for, or what is wrong with it.
