@@ -31,10 +31,15 @@ std::string StepsTable(const LiteralDivision& division, int base) {
                      Html(C_("division column", "digit")) + "</th><th>" +
                      Html(C_("division column", "new remainder")) + "</th></tr></thead><tbody>";
   std::span<const DivisionStep> steps = HandSteps(division);
+  // The step the digits repeat from and the last one, whose remainder comes back to it.
+  size_t from = division.remainder == 0 ? 0 : division.RepeatStep();
   for (size_t k = 0; k < steps.size(); ++k) {
     const DivisionStep& step = steps[k];
-    html += "<tr><td>" + std::to_string(k + 1) + "</td><td>" + std::to_string(step.remainder) +
-            "</td><td>" + std::to_string(step.product) + "</td><td>" +
+    std::string kind =
+        std::string(k + 1 == from ? " from" : "") + (k + 1 == steps.size() && from ? " back" : "");
+    html += (kind.empty() ? "<tr>" : "<tr class=\"" + kind.substr(1) + "\">") + "<td>" +
+            std::to_string(k + 1) + "</td><td>" + std::to_string(step.remainder) + "</td><td>" +
+            std::to_string(step.product) + "</td><td>" +
             std::string(1, DigitCharacter(step.digit)) + "</td><td>" +
             std::to_string(step.next_remainder) + "</td></tr>";
   }

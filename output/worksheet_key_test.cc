@@ -109,7 +109,8 @@ TEST(WorksheetKeyTest, TheDigitsByTheStepsOfTheDivision) {
       << text;
   EXPECT_NE(html.find("<tr><td>1</td><td>5</td><td>50</td><td>4</td><td>2</td></tr>"
                       "<tr><td>2</td><td>2</td><td>20</td><td>1</td><td>8</td></tr>"
-                      "<tr><td>3</td><td>8</td><td>80</td><td>6</td><td>8</td></tr></tbody>"),
+                      "<tr class=\"from "
+                      "back\"><td>3</td><td>8</td><td>80</td><td>6</td><td>8</td></tr></tbody>"),
             std::string::npos)
       << html;
   EXPECT_NE(text.find("Step 3 leaves the remainder 8, which step 3 started from. The digits repeat "

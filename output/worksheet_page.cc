@@ -2,6 +2,7 @@
 
 #include "output/html.h"
 #include "output/worksheet_key.h"
+#include "output/worksheet_number.h"
 #include "output/worksheet_style.h"
 #include "system/catalog.h"
 
@@ -19,6 +20,15 @@ std::string Command(const std::string& code, const SheetRequest& request, bool a
   return "periodos -w --code=" + code + " --kinds=" + kinds + " -b " + bases +
          " --exercises=" + std::to_string(request.exercises) +
          " --level=" + std::to_string(request.level) + (answer_bank ? " --answer-bank" : "");
+}
+
+// The lesson page's word on the numbers of the steps, which are never in the base.
+constexpr const char* kDecimalNumbers =
+    N_("Remainders, steps, positions and counts are written in decimal; only the digits of the "
+       "expansions are digits of the base.");
+
+bool InBaseTen(const SheetRequest& request) {
+  return request.bases == std::vector<int>{10};
 }
 
 // The attributes that a program reads an exercise by, in the plain notation with ".".
@@ -41,7 +51,10 @@ std::string SheetHtml(const Sheet& sheet, bool answer_bank) {
       Html(_("Worksheet %s"), sheet.code.c_str()) + "</h2>\n<div class=\"lines\"><span>" +
       Html(_("Name:")) + "</span><span class=\"short\">" + Html(_("Class:")) +
       "</span><span class=\"short\">" + Html(_("Date:")) + "</span></div>\n<p class=\"code\">" +
-      Html(_("Code: %s"), sheet.code.c_str()) + "</p></td></tr>\n";
+      Html(_("Code: %s"), sheet.code.c_str()) + "</p>\n<p class=\"hint\">" +
+      Html(_("Write a period with a bar over its digits, as in 5/12 = %s."),
+           HtmlNumber({"0", "41", "6"}, 10).c_str()) +
+      "</p></td></tr>\n";
   for (size_t k = 0; k < sheet.exercises.size(); ++k) {
     const Exercise& exercise = sheet.exercises[k];
     html += "<tr class=\"exercise\"" + Attributes(exercise) + "><td><p class=\"question\"><b>" +
@@ -63,12 +76,14 @@ std::string SheetHtml(const Sheet& sheet, bool answer_bank) {
 }
 
 std::string KeyHtml(const Sheet& sheet, const SheetRequest& request, bool answer_bank) {
-  std::string html = "<section class=\"key\" id=\"key-" + sheet.code + "\" data-code=\"" +
-                     sheet.code + "\">\n" + RunningHead(_("Key to worksheet %s"), sheet.code) +
-                     "<tr><td><h2>" + Html(_("Key to worksheet %s"), sheet.code.c_str()) +
-                     "</h2>\n<p class=\"again\">" +
-                     Html(_("To make this sheet and its key again:")) + " <code>" +
-                     Escaped(Command(sheet.code, request, answer_bank)) + "</code></p></td></tr>\n";
+  std::string html =
+      "<section class=\"key\" id=\"key-" + sheet.code + "\" data-code=\"" + sheet.code + "\">\n" +
+      RunningHead(_("Key to worksheet %s"), sheet.code) + "<tr><td><h2>" +
+      Html(_("Key to worksheet %s"), sheet.code.c_str()) + "</h2>\n<p class=\"again\">" +
+      Html(_("To make this sheet and its key again:")) + " <code>" +
+      Escaped(Command(sheet.code, request, answer_bank)) + "</code></p>" +
+      (InBaseTen(request) ? "" : "<p class=\"hint\">" + Html(_(kDecimalNumbers)) + "</p>") +
+      "</td></tr>\n";
   for (size_t k = 0; k < sheet.exercises.size(); ++k) {
     const Exercise& exercise = sheet.exercises[k];
     html += "<tr class=\"answer\"" + Attributes(exercise) + " data-answer=\"" +

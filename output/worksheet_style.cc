@@ -43,6 +43,9 @@ table.steps { border-collapse: collapse; font-variant-numeric: tabular-nums; fon
 table.steps th, table.steps td { padding: .05rem .5rem; text-align: right;
   border-bottom: 1px solid #8a8a8a; }
 table.steps th { border-bottom: 2px solid var(--ink); font-weight: bold; }
+table.steps tr.from td:nth-child(2), table.steps tr.back td:last-child {
+  outline: 2px solid var(--ink); outline-offset: -2px; font-weight: bold; }
+.hint { color: var(--soft); margin: 0 0 .4rem; }
 footer { margin-top: 2rem; border-top: 2px solid var(--line); padding-top: .5rem;
   color: var(--soft); }
 @media (max-width: 30rem) { html { font-size: 16px; } body { padding: .5rem .6rem 2rem; }
