@@ -178,6 +178,10 @@ class Parser {
       options.bases = explain_ || worksheet_ ? std::vector<int>{10} : AllBases();
     }
     options.worksheet.request.bases = options.bases;
+    // Each variant adds two digits to the code, and must stay a code that can be given alone.
+    if (options.worksheet.variants > 1 && options.worksheet.code.size() > kLongestCode - 2) {
+      Error(_("the code of several variants has at most 30 letters and digits"));
+    }
     if (worksheet_) return Mode::kWorksheet;
     if (summary_) return Mode::kSummary;
     if (lesson_) return Mode::kLesson;

@@ -227,6 +227,8 @@ TEST(OptionsTest, WorksheetErrors) {
       {{"-w", "-b", "2,,3"},
        "'2,,3' is not a base from 2 to 16, nor a list of them such as 2,8,16"},
       {{"-w", "7"}, "--worksheet takes no denominators"},
+      {{"-w", "--variants=2", "--code=ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"},
+       "the code of several variants has at most 30 letters and digits"},
       {{"-w", "-l", "7"}, "--worksheet goes alone"},
       {{"--level=2"}, "--level is for --worksheet only"},
       {{"-l", "7", "--answer-bank"}, "--answer-bank is for --worksheet only"},

@@ -120,6 +120,22 @@ TEST(WorksheetPageTest, TheAnswerBankInItsShuffledOrder) {
   EXPECT_NE(page.find("The answers, in a shuffled order"), std::string::npos);
 }
 
+// A lost key made again: the code of one variant, given alone, gives the same sheet and key.
+TEST(WorksheetPageTest, AVariantsCodeAloneMakesItAgain) {
+  SheetRequest request = Request({10, 2}, 3);
+  std::string all = WorksheetPage("CLASS", Sheets(request, "CLASS", 25), request, true);
+  std::string one = WorksheetPage("CLASS17", Sheets(request, "CLASS17", 1), request, true);
+  for (const char* kind : {"sheet", "key"}) {
+    std::string start = std::string("<section class=\"") + kind + "\" id=\"" + kind + "-CLASS17\"";
+    auto section = [&](const std::string& page) {
+      size_t from = page.find(start);
+      return page.substr(from, page.find("</section>", from) - from);
+    };
+    ASSERT_NE(all.find(start), std::string::npos);
+    EXPECT_EQ(section(all), section(one)) << kind;
+  }
+}
+
 TEST(WorksheetPageTest, NamesAndVariantCodes) {
   EXPECT_EQ(WorksheetPageName("X7Q2"), "worksheet-X7Q2.html");
   EXPECT_EQ(VariantCodes("X7Q2", 1), (std::vector<std::string>{"X7Q2"}));

@@ -58,7 +58,8 @@ footer { margin-top: 2rem; border-top: 2px solid var(--line); padding-top: .5rem
   section.sheet, section.key { break-before: page; margin: 0; border-top: 0; }
   table.pages > thead { display: table-header-group; }
   table.pages > tbody > tr { break-inside: avoid; }
-  .work { min-height: 4.2cm; }
+  .work { min-height: 2.5cm; }
+  table.pages > tbody > tr > td { padding: .2rem 0; }
   .steps-box { overflow: visible; }
   * { -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 }
