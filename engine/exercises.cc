@@ -69,6 +69,75 @@ std::string FractionText(int64_t numerator, int denominator) {
   return std::to_string(numerator) + "/" + std::to_string(denominator);
 }
 
+// Where an exercise of a sheet stands: its kind and its base. Each kind has its share of the
+// exercises in the order asked for, the first kinds one more, and the bases take turns over the
+// whole sheet.
+struct Slot {
+  ExerciseKind kind;
+  int base;
+};
+
+std::vector<Slot> Slots(const SheetRequest& request) {
+  std::vector<Slot> slots;
+  int kinds = static_cast<int>(request.kinds.size());
+  for (int j = 0; j < kinds; ++j) {
+    int count = request.exercises / kinds + (j < request.exercises % kinds);
+    for (int k = 0; k < count; ++k) {
+      int base = request.bases[slots.size() % request.bases.size()];
+      slots.push_back({request.kinds[j], base});
+    }
+  }
+  return slots;
+}
+
+// A number n/d in lowest terms.
+struct Drawn {
+  int64_t numerator;
+  int denominator;
+};
+
+// A denominator among `denominators`, then an integer part, then a numerator prime to the
+// denominator, each as likely as any other.
+Drawn Draw(const std::vector<int>& denominators, const Level& level, SheetRandom& random) {
+  int denominator = denominators[random.Below(denominators.size())];
+  int64_t integer =
+      level.smallest_integer_part + static_cast<int64_t>(random.Below(IntegerParts(level)));
+  // A whole number is asked about by its form with a period, whose integer part is the one drawn.
+  if (denominator == 1) return {integer + 1, 1};
+  int rest = 0;
+  do {
+    rest = 1 + static_cast<int>(random.Below(denominator - 1));
+  } while (std::gcd(rest, denominator) != 1);
+  return {integer * denominator + rest, denominator};
+}
+
+// The exercise of `slot` about `drawn`: its forms, its question and its answer.
+Exercise ExerciseOf(Slot slot, Drawn drawn, SheetRandom& random, LiteralDivision& division) {
+  Exercise exercise;
+  exercise.kind = slot.kind;
+  exercise.base = slot.base;
+  exercise.numerator = drawn.numerator;
+  exercise.denominator = drawn.denominator;
+  exercise.expansion = ExpansionOf(drawn.numerator, drawn.denominator, slot.base, division);
+  std::string fraction = FractionText(drawn.numerator, drawn.denominator);
+  std::string expansion = PlainNumber(exercise.expansion);
+  if (slot.kind == ExerciseKind::kDigits) {
+    exercise.question = fraction;
+    exercise.answer = expansion;
+  } else if (slot.kind == ExerciseKind::kFraction) {
+    exercise.question = expansion;
+    exercise.answer = fraction;
+  } else {
+    exercise.periodic =
+        PeriodicForm(exercise.expansion, drawn.numerator / drawn.denominator, slot.base);
+    exercise.asks_periodic_form = random.Below(2) == 0;
+    std::string periodic = PlainNumber(exercise.periodic);
+    exercise.question = exercise.asks_periodic_form ? periodic : expansion;
+    exercise.answer = exercise.asks_periodic_form ? expansion : periodic;
+  }
+  return exercise;
+}
+
 }  // namespace
 
 const char* KindName(ExerciseKind kind) {
@@ -110,32 +179,21 @@ WrittenExpansion ExpansionOf(int64_t numerator, int denominator, int base,
 
 SheetMaker::SheetMaker(const SheetRequest& request) : request_(request) {
   const Level& level = LevelOf(request.level);
-  int kinds = static_cast<int>(request.kinds.size());
-  int bases = static_cast<int>(request.bases.size());
-  // Each kind its share of the exercises, the first kinds one more; the bases in turn over the
-  // whole sheet.
-  for (int j = 0, first = 0; j < kinds; ++j) {
-    int count = request.exercises / kinds + (j < request.exercises % kinds);
-    for (int i = first; i < first + count; ++i) {
-      ExerciseKind kind = request.kinds[j];
-      int base = request.bases[i % bases];
-      auto found = std::find_if(pools_.begin(), pools_.end(), [&](const Pool& pool) {
-        return pool.kind == kind && pool.base == base;
-      });
-      if (found != pools_.end()) {
-        ++found->wanted;
-        continue;
-      }
-      Pool pool{kind, base, 1, {}, 0};
-      int smallest = kind == ExerciseKind::kOther ? 1 : 2;
-      for (int d = smallest; d <= level.largest_denominator; ++d) {
-        if (!Allowed(kind, level, d, base)) continue;
-        pool.denominators.push_back(d);
-        pool.size += static_cast<uint64_t>(d == 1 ? 1 : Totient(d)) * IntegerParts(level);
-      }
-      pools_.push_back(pool);
+  for (Slot slot : Slots(request)) {
+    auto found = std::find_if(pools_.begin(), pools_.end(), [&](const Pool& pool) {
+      return pool.kind == slot.kind && pool.base == slot.base;
+    });
+    if (found != pools_.end()) {
+      ++found->wanted;
+      continue;
     }
-    first += count;
+    Pool pool{slot.kind, slot.base, 1, {}, 0};
+    for (int d = slot.kind == ExerciseKind::kOther ? 1 : 2; d <= level.largest_denominator; ++d) {
+      if (!Allowed(slot.kind, level, d, slot.base)) continue;
+      pool.denominators.push_back(d);
+      pool.size += static_cast<uint64_t>(d == 1 ? 1 : Totient(d)) * IntegerParts(level);
+    }
+    pools_.push_back(pool);
   }
 }
 
@@ -169,55 +227,15 @@ std::optional<Sheet> SheetMaker::Make(const std::string& code) const {
   auto division = std::make_unique<LiteralDivision>();
   std::set<std::tuple<int, int64_t, int>> asked;  // base, n, d of every number on the sheet
   Sheet sheet{code, {}, {}};
-  int kinds = static_cast<int>(request_.kinds.size());
-  int bases = static_cast<int>(request_.bases.size());
-  for (int j = 0, i = 0; j < kinds; ++j) {
-    ExerciseKind kind = request_.kinds[j];
-    int count = request_.exercises / kinds + (j < request_.exercises % kinds);
-    for (int end = i + count; i < end; ++i) {
-      int base = request_.bases[i % bases];
-      const Pool& pool = PoolOf(kind, base);
-      int attempt = 0;
-      int64_t numerator = 0;
-      int denominator = 0;
-      do {
-        if (++attempt > kAttempts) return std::nullopt;
-        denominator = pool.denominators[random.Below(pool.denominators.size())];
-        int64_t integer =
-            level.smallest_integer_part + static_cast<int64_t>(random.Below(IntegerParts(level)));
-        if (denominator == 1) {
-          numerator = integer + 1;  // its form with a period has the integer part drawn
-          continue;
-        }
-        int rest = 0;
-        do {
-          rest = 1 + static_cast<int>(random.Below(denominator - 1));
-        } while (std::gcd(rest, denominator) != 1);
-        numerator = integer * denominator + rest;
-      } while (!asked.insert({base, numerator, denominator}).second);
-      Exercise exercise;
-      exercise.kind = kind;
-      exercise.base = base;
-      exercise.numerator = numerator;
-      exercise.denominator = denominator;
-      exercise.expansion = ExpansionOf(numerator, denominator, base, *division);
-      std::string fraction = FractionText(numerator, denominator);
-      std::string expansion = PlainNumber(exercise.expansion);
-      if (kind == ExerciseKind::kDigits) {
-        exercise.question = fraction;
-        exercise.answer = expansion;
-      } else if (kind == ExerciseKind::kFraction) {
-        exercise.question = expansion;
-        exercise.answer = fraction;
-      } else {
-        exercise.periodic = PeriodicForm(exercise.expansion, numerator / denominator, base);
-        exercise.asks_periodic_form = random.Below(2) == 0;
-        std::string periodic = PlainNumber(exercise.periodic);
-        exercise.question = exercise.asks_periodic_form ? periodic : expansion;
-        exercise.answer = exercise.asks_periodic_form ? expansion : periodic;
-      }
-      sheet.exercises.push_back(exercise);
-    }
+  for (Slot slot : Slots(request_)) {
+    const Pool& pool = PoolOf(slot.kind, slot.base);
+    Drawn drawn{};
+    int attempt = 0;
+    do {
+      if (++attempt > kAttempts) return std::nullopt;
+      drawn = Draw(pool.denominators, level, random);
+    } while (!asked.insert({slot.base, drawn.numerator, drawn.denominator}).second);
+    sheet.exercises.push_back(ExerciseOf(slot, drawn, random, *division));
   }
   // Fisher-Yates, from the same stream.
   sheet.answer_order.resize(sheet.exercises.size());
