@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "driver/entry.h"
+#include "engine/digits.h"
 #include "output/result_file.h"
 #include "system/catalog.h"
 #include "system/formatted.h"
@@ -40,9 +41,6 @@ constexpr LongOption kLongOptions[] = {
     {"variants", 'N', true, false},
     {"answer-bank", 'A', false, false},
 };
-
-// The bases of a worksheet, which may go to 16.
-constexpr int kLastWorksheetBase = 16;
 
 // The option of the short form `letter`, or null.
 const LongOption* ShortOption(char letter) {
@@ -154,7 +152,7 @@ class Parser {
     if (sheet_option_ && !worksheet_)
       Error(Formatted(_("%s is for --worksheet only"), sheet_option_));
     if (bases_given_) {
-      options.bases = BasesOf(bases_text_, worksheet_ ? kLastWorksheetBase : kLastBase);
+      options.bases = BasesOf(bases_text_, worksheet_ ? kLastTeachingBase : kLastBase);
       if (options.bases.empty() && worksheet_) {
         Error(Formatted(_("'%s' is not a base from 2 to 16, nor a list of them such as 2,8,16"),
                         bases_text_.c_str()));

@@ -96,6 +96,7 @@ class SheetMaker {
   std::optional<Sheet> Make(const std::string& code) const;
 
  private:
+  // The numbers of one kind and base.
   struct Pool {
     ExerciseKind kind;
     int base;
@@ -104,7 +105,9 @@ class SheetMaker {
     uint64_t size = 0;              // the numbers n/d they give
   };
 
+  // The seed of the stream of `code`'s sheet: the code and every option that shapes a sheet.
   uint64_t Seed(const std::string& code) const;
+  // The pool of a kind and base that the request has.
   const Pool& PoolOf(ExerciseKind kind, int base) const;
 
   SheetRequest request_;
