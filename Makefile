@@ -11,9 +11,10 @@ CLANG_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 FUZZ_TARGETS := input_line keys line_editor screen frame_renderer run
 FUZZ_SECONDS ?= 15
+CXX_FOLDERS := system console engine output driver fuzz bench
 
-.PHONY: deps deps-program deps-clang build program run install package pot test \
-	test-sanitizers fuzz bench clean
+.PHONY: deps deps-program deps-clang build program run install package pot lint test \
+	test-quick test-sanitizers fuzz bench clean
 
 # Installs the Debian packages of $(1) that are missing.
 install-missing = missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -60,19 +61,29 @@ package: program
 pot: build
 	@cmake --build $(BUILD_DIR) --target pot
 
+# Every C++ source in the format of .clang-format, and the include layers of the folders.
+lint:
+	@$(call install-missing,clang-format python3)
+	clang-format --dry-run --Werror $$(find $(CXX_FOLDERS) -name '*.cc' -o -name '*.h')
+	python3 tools/check_layers.py
+
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# The edit-and-test loop: everything but the slow sweeps, the browser and the install checks.
+test-quick: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -LE '^(slow|browser|install)$$'
+
 # The unit tests built with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the
-# first report. The end-to-end, browser, install and catalog checks stay out: they test the
-# program, its page, its packaging and its translations, not the sanitizers.
+# first report. The end-to-end, browser, install, catalog and layer checks stay out: they test
+# the program, its page, its packaging, its translations and its includes, not the sanitizers.
 test-sanitizers: deps-clang
 	@cmake -S . -B build-sanitizers -DCMAKE_CXX_COMPILER=clang++ \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPERIODOS_SANITIZE=ON >/dev/null
 	@cmake --build build-sanitizers -j $(JOBS) --target periodos_tests
 	cd build-sanitizers && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS) -E '^(e2e|browser|install|catalog)[.]'
+	  ctest --output-on-failure -j $(JOBS) -E '^(e2e|browser|install|catalog|lint)[.]'
 
 # Each fuzz target for FUZZ_SECONDS, from the seeds in fuzz/corpus/ (what it finds stays in
 # build-fuzz/corpus/).

@@ -1,8 +1,8 @@
 #include "console/console.h"
 
-#include "console/format.h"
 #include "console/line_editor.h"
 #include "system/fatal.h"
+#include "system/format.h"
 
 namespace periodos {
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "system/utf8.h"
+
 namespace periodos {
 
 namespace {
@@ -35,25 +37,10 @@ char16_t CodepointOf(int code) {
   return kHighGlyphs[code - 128];
 }
 
-std::string EncodeUtf8(char16_t cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
-}
-
 const std::array<std::string, 256>& GlyphTable() {
   static const std::array<std::string, 256> table = [] {
     std::array<std::string, 256> glyphs;
-    for (int code = 0; code < 256; ++code) glyphs[code] = EncodeUtf8(CodepointOf(code));
+    for (int code = 0; code < 256; ++code) AppendUtf8(CodepointOf(code), glyphs[code]);
     return glyphs;
   }();
   return table;

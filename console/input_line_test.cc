@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "console/format.h"
+#include "system/format.h"
 
 namespace periodos {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/cp437.h"
+#include "system/utf8.h"
 
 namespace periodos {
 
@@ -23,19 +24,6 @@ enum ControlCode : uint8_t {
   kCursorUp = 30,
   kCursorDown = 31,
 };
-
-void AppendUtf8(char16_t letter, std::string& text) {
-  if (letter < 0x80) {
-    text += static_cast<char>(letter);
-  } else if (letter < 0x800) {
-    text += static_cast<char>(0xC0 | letter >> 6);
-    text += static_cast<char>(0x80 | (letter & 0x3F));
-  } else {
-    text += static_cast<char>(0xE0 | letter >> 12);
-    text += static_cast<char>(0x80 | (letter >> 6 & 0x3F));
-    text += static_cast<char>(0x80 | (letter & 0x3F));
-  }
-}
 
 }  // namespace
 

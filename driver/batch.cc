@@ -22,7 +22,6 @@ class BatchProgress : public FractionSink {
   BatchProgress(StatusLine& status, int denominator, int base)
       : status_(status), denominator_(denominator), base_(base) {}
   void FractionStarted(int numerator) override;
-  void FractionDone(int, const Expansion&, int) override {}
 
  private:
   StatusLine& status_;
@@ -110,7 +109,7 @@ bool BatchWriter::WriteDenominator(int denominator) {
 Presence BatchWriter::FirstPresent(int denominator) {
   for (int base = kFirstBase; base <= kLastBase; ++base) {
     current_ = MakeResultFileName(denominator, base);
-    Presence presence = LookForResults(devices_.files, current_);
+    Presence presence = FindResults(devices_.files, current_, Opening::kToLook).presence;
     if (presence == Presence::kBusy || (presence == Presence::kPresent && !replace_)) {
       return presence;
     }

@@ -1,6 +1,6 @@
 #include "driver/entry.h"
 
-#include "console/format.h"
+#include "system/format.h"
 
 namespace periodos {
 

@@ -1,5 +1,7 @@
 #include "driver/greek_texts.h"
 
+#include "system/utf8.h"
+
 namespace periodos {
 
 namespace {
@@ -82,25 +84,6 @@ constexpr GreekText kGreekTexts[] = {
     {"TElos", "Τέλος"},
 };
 
-std::u16string Utf16(std::string_view utf8) {
-  std::u16string text;
-  for (size_t i = 0; i < utf8.size();) {
-    auto byte = [&](size_t at) { return static_cast<char16_t>(utf8[at] & 0x3F); };
-    auto lead = static_cast<unsigned char>(utf8[i]);
-    if (lead < 0x80) {
-      text += lead;
-      i += 1;
-    } else if (lead < 0xE0) {
-      text += static_cast<char16_t>((lead & 0x1F) << 6 | byte(i + 1));
-      i += 2;
-    } else {
-      text += static_cast<char16_t>((lead & 0x0F) << 12 | byte(i + 1) << 6 | byte(i + 2));
-      i += 3;
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 std::span<const GreekText> GreekTexts() {
@@ -109,7 +92,8 @@ std::span<const GreekText> GreekTexts() {
 
 GreekScript::GreekScript() {
   for (const GreekText& text : kGreekTexts) {
-    std::u16string greek = Utf16(text.greek);
+    std::u32string codepoints = DecodeUtf8(text.greek);
+    std::u16string greek(codepoints.begin(), codepoints.end());  // Greek lies within 16 bits
     std::string_view latin = text.latin;
     std::u16string letters(latin.size(), 0);
     for (size_t i = 0; i < latin.size() && i < greek.size(); ++i) {

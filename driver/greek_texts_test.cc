@@ -9,6 +9,8 @@
 #include "console/fakes.h"
 #include "console/greek_letters.h"
 #include "driver/run.h"
+#include "driver/settings.h"
+#include "system/utf8.h"
 
 namespace periodos {
 namespace {
@@ -17,19 +19,6 @@ namespace {
 // the Latin writing lacks, and the question mark, which is ";" in Greek.
 const std::set<std::string> kStressAdded = {"periodos", "periodo"};
 constexpr char kQuestionMark = '?';
-
-std::u32string Codepoints(std::string_view utf8) {
-  std::u32string text;
-  for (size_t i = 0; i < utf8.size();) {
-    auto lead = static_cast<unsigned char>(utf8[i]);
-    int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    char32_t codepoint = length == 1 ? lead : lead & (0x7F >> length);
-    for (int k = 1; k < length; ++k) codepoint = codepoint << 6 | (utf8[i + k] & 0x3F);
-    text += codepoint;
-    i += length;
-  }
-  return text;
-}
 
 bool IsGreek(char32_t c) {
   return LatinForGreek(c) >= 0;
@@ -45,7 +34,7 @@ bool IsUpperGreek(char32_t c) {
 TEST(GreekTextsTest, EachLatinLetterIsOneGreekLetter) {
   for (const GreekText& text : GreekTexts()) {
     std::string latin = text.latin;
-    std::u32string greek = Codepoints(text.greek);
+    std::u32string greek = DecodeUtf8(text.greek);
     ASSERT_EQ(greek.size(), latin.size()) << latin;
     for (size_t i = 0; i < latin.size(); ++i) {
       char32_t letter = greek[i];
@@ -62,7 +51,7 @@ TEST(GreekTextsTest, EachLatinLetterIsOneGreekLetter) {
 TEST(GreekTextsTest, StressMarksWhereTheLatinMarksThem) {
   for (const GreekText& text : GreekTexts()) {
     std::string latin = text.latin;
-    std::u32string greek = Codepoints(text.greek);
+    std::u32string greek = DecodeUtf8(text.greek);
     for (size_t start = 0; start < latin.size();) {
       size_t end = start;
       while (end < latin.size() && std::isalpha(static_cast<unsigned char>(latin[end]))) ++end;
@@ -104,7 +93,7 @@ TEST(GreekTextsTest, LettersGoWhereTheTextIsPrinted) {
 }
 
 // A whole run in Greek, against the same run as written: a refused entry, B = 7 up to its
-// results present in base 5, the Restart, then B = 3.
+// results present in base 5, the restart, then B = 3.
 TEST(GreekTextsTest, AWholeRunKeepsItsGeometryAndLeavesNoLatinWord) {
   std::string keys = "\r\r2\r7\r\r\r\r\r\r\r3\r" + std::string(9, '\r');
   FakeMachine latin(keys);
@@ -120,8 +109,17 @@ TEST(GreekTextsTest, AWholeRunKeepsItsGeometryAndLeavesNoLatinWord) {
   }
   EXPECT_EQ(greek.disk.files, latin.disk.files);  // the stored format stays in Latin letters
   ASSERT_EQ(greek.display.prompts.size(), latin.display.prompts.size());
-  const std::set<std::string> kLatinWords = {"ENTER",  "email", "the", "periodos", "maintainers",
-                                             "README", "n",     "B",   "txt"};
+  // The keys, the formulas, the file names, and the address after "email:".
+  std::set<std::string> latin_words = {"ENTER", "email", "n", "B", "txt"};
+  std::string address_word;
+  for (char c : std::string(kContactAddress) + " ") {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      address_word += c;
+    } else if (!address_word.empty()) {
+      latin_words.insert(address_word);
+      address_word.clear();
+    }
+  }
   for (size_t frame = 0; frame < greek.display.prompts.size(); ++frame) {
     const Screen& g = greek.display.prompts[frame];
     const Screen& l = latin.display.prompts[frame];
@@ -129,7 +127,7 @@ TEST(GreekTextsTest, AWholeRunKeepsItsGeometryAndLeavesNoLatinWord) {
     EXPECT_EQ(g.column(), l.column());
     for (int row = 1; row <= kRows; ++row) {
       ASSERT_EQ(g.Row(row), l.Row(row)) << "frame " << frame << " row " << row;
-      std::u32string text = Codepoints(g.PlainRow(row));
+      std::u32string text = DecodeUtf8(g.PlainRow(row));
       EXPECT_EQ(text.size(), Trimmed(l, row).size());
       std::string word;
       for (char32_t c : text + U" ") {
@@ -137,7 +135,7 @@ TEST(GreekTextsTest, AWholeRunKeepsItsGeometryAndLeavesNoLatinWord) {
           word += static_cast<char>(c);
           continue;
         }
-        EXPECT_TRUE(word.empty() || kLatinWords.count(word)) << word << " in " << Trimmed(l, row);
+        EXPECT_TRUE(word.empty() || latin_words.count(word)) << word << " in " << Trimmed(l, row);
         word.clear();
       }
     }

@@ -4,6 +4,7 @@
 
 #include "output/lesson_base.h"
 #include "output/lesson_page.h"
+#include "output/result_file.h"
 #include "system/catalog.h"
 #include "system/formatted.h"
 

@@ -4,9 +4,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "console/console.h"
@@ -14,15 +14,10 @@
 #include "console/keyboard.h"
 #include "console/terminal.h"
 #include "console/transcript.h"
-#include "driver/batch.h"
 #include "driver/ending.h"
-#include "driver/explain.h"
 #include "driver/greek_texts.h"
-#include "driver/lesson.h"
-#include "driver/options.h"
-#include "driver/run.h"
-#include "driver/summary.h"
-#include "driver/worksheet.h"
+#include "driver/modes.h"
+#include "driver/status_line.h"
 #include "system/catalog.h"
 #include "system/clock.h"
 #include "system/files.h"
@@ -56,7 +51,8 @@ bool ReserveWhenClosed(int fd) {
   _exit(128 + signal_number);
 }
 
-Ending Interactive(bool output_closed, bool greek) {
+// Runs a mode with the screens: on the terminal, on the transcript to standard output, or both.
+Ending WithScreens(ScreenRunner run, const Options& options, bool output_closed) {
   bool output_is_terminal = !output_closed && isatty(STDOUT_FILENO);
   bool input_is_terminal = isatty(STDIN_FILENO);
   // Keys from the terminal and the transcript to a pipe or file: the user still sees the
@@ -101,49 +97,31 @@ Ending Interactive(bool output_closed, bool greek) {
   Files files(disk, interrupts);
   Console console({display, keyboard, clock, interrupts});
   GreekScript greek_script;
-  if (greek) console.UseScript(&greek_script);
+  if (options.greek) console.UseScript(&greek_script);
   auto expander = std::make_unique<Expander>();
 
   modes.EnterRaw();
-  Ending ending = RunInteractive({console, files, interrupts}, *expander);
+  Ending ending = run(options, {console, files, interrupts}, *expander);
   modes.Restore();
   return ending;
 }
 
-// Runs `mode` with the devices of a mode without screens: the files, and the status line on
-// standard error.
-Ending WithoutScreens(const std::function<Ending(const ScreenlessDevices&, Expander&)>& mode) {
+// Runs a mode without screens with its devices: the files, and the status line on standard
+// error.
+Ending WithoutScreens(ScreenlessRunner run, const Options& options) {
   SignalInterrupts interrupts;
   RealClock clock(interrupts);
   RealDisk disk;
   Files files(disk, interrupts);
   StatusLine status(STDERR_FILENO, isatty(STDERR_FILENO), clock);
   auto expander = std::make_unique<Expander>();
-  return mode({files, interrupts, status}, *expander);
+  return run(options, {files, interrupts, status}, *expander);
 }
 
-Ending Batch(const Options& options) {
-  return WithoutScreens([&](const ScreenlessDevices& devices, Expander& expander) {
-    return RunBatch(options.denominators, devices, expander, options.force);
-  });
-}
-
-Ending Lesson(const Options& options) {
-  return WithoutScreens([&](const ScreenlessDevices& devices, Expander& expander) {
-    return RunLesson(options.denominators, options.bases, devices, expander);
-  });
-}
-
-Ending Worksheet(const Options& options) {
-  return WithoutScreens([&](const ScreenlessDevices& devices, Expander&) {
-    return RunWorksheet(options.worksheet, devices);
-  });
-}
-
-Ending Summary(const Options& options, bool output_closed) {
+// Runs a mode that prints on standard output.
+Ending ToStandardOutput(OutputRunner run, const Options& options, bool output_closed) {
   SignalInterrupts interrupts;
-  return RunSummary(options.denominators, options.bases, options.format, interrupts,
-                    output_closed ? -1 : STDOUT_FILENO);
+  return run(options, {interrupts, output_closed ? -1 : STDOUT_FILENO});
 }
 
 // The text of --help or --version on standard output; a write that fails is an error, as a
@@ -162,29 +140,18 @@ Ending UsageError(const std::string& message) {
 Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
   const Options& options = command_line.options;
   if (!command_line.error.empty()) return UsageError(command_line.error);
-  if (options.mode == Mode::kHelp) return Print(UsageText(), output_closed);
-  if (options.mode == Mode::kVersion) {
-    return Print("periodos " PERIODOS_VERSION "\n", output_closed);
-  }
+  const Runner& runner = RowOf(options.mode).run;
+  if (auto text = std::get_if<TextRunner>(&runner)) return Print((*text)(), output_closed);
   // A folder that cannot be entered is not a wrong command line: as make -C says it.
   if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) {
     return Ending(Ending::kFailed, 0, Said(options.directory + ": " + std::strerror(errno)));
   }
   InstallSignalHandlers();
-  switch (options.mode) {
-    case Mode::kBatch:
-      return Batch(options);
-    case Mode::kSummary:
-      return Summary(options, output_closed);
-    case Mode::kLesson:
-      return Lesson(options);
-    case Mode::kExplain:
-      return RunExplain(options.explained, options.bases, output_closed ? -1 : STDOUT_FILENO);
-    case Mode::kWorksheet:
-      return Worksheet(options);
-    default:
-      return Interactive(output_closed, options.greek);
+  if (auto run = std::get_if<ScreenRunner>(&runner)) {
+    return WithScreens(*run, options, output_closed);
   }
+  if (auto run = std::get_if<ScreenlessRunner>(&runner)) return WithoutScreens(*run, options);
+  return ToStandardOutput(std::get<OutputRunner>(runner), options, output_closed);
 }
 
 // The one way out of the process.

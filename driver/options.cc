@@ -1,10 +1,10 @@
 #include "driver/options.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "driver/entry.h"
-#include "engine/digits.h"
-#include "output/result_file.h"
+#include "driver/modes.h"
+#include "engine/ranges.h"
 #include "system/catalog.h"
 #include "system/formatted.h"
 
@@ -12,28 +12,13 @@ namespace periodos {
 
 namespace {
 
-constexpr ExerciseKind kKinds[] = {ExerciseKind::kDigits, ExerciseKind::kFraction,
-                                   ExerciseKind::kOther};
-
-struct LongOption {
-  const char* name;
-  char letter;  // the short option it stands for, or the option's own mark
-  bool takes_value;
-  bool has_short = true;
-};
-
-constexpr LongOption kLongOptions[] = {
-    {"help", 'h', false},
-    {"version", 'V', false},
+// The options that ask for no mode.
+constexpr OptionName kOtherOptions[] = {
     {"directory", 'C', true},
-    {"summary", 's', false},
     {"greek", 'g', false, false},
-    {"lesson", 'l', false},
-    {"explain", 'e', true},
     {"base", 'b', true},
     {"format", 'F', true, false},
     {"force", 'f', false},
-    {"worksheet", 'w', false},
     {"kinds", 'K', true, false},
     {"exercises", 'X', true, false},
     {"level", 'L', true, false},
@@ -42,9 +27,40 @@ constexpr LongOption kLongOptions[] = {
     {"answer-bank", 'A', false, false},
 };
 
+// The options that only some modes take, in the order their faults are told, and what a
+// command line that gives one to another mode is told.
+constexpr std::pair<char, const char*> kModeOptions[] = {
+    {'F', N_("--format is for --summary only")},
+    {'f', N_("--force is for batch runs only")},
+    // The result files are written for all nine bases, always.
+    {'b', N_("--base is for --summary, --lesson, --explain and --worksheet only")},
+    {'K', N_("--kinds is for --worksheet only")},
+    {'X', N_("--exercises is for --worksheet only")},
+    {'L', N_("--level is for --worksheet only")},
+    {'Q', N_("--code is for --worksheet only")},
+    {'N', N_("--variants is for --worksheet only")},
+    {'A', N_("--answer-bank is for --worksheet only")},
+};
+
+constexpr ExerciseKind kKinds[] = {ExerciseKind::kDigits, ExerciseKind::kFraction,
+                                   ExerciseKind::kOther};
+
+// Every option: those of the modes, then the others.
+const std::vector<OptionName>& AllOptions() {
+  static const std::vector<OptionName> options = [] {
+    std::vector<OptionName> all;
+    for (const ModeRow& row : Modes()) {
+      if (row.option.name) all.push_back(row.option);
+    }
+    all.insert(all.end(), std::begin(kOtherOptions), std::end(kOtherOptions));
+    return all;
+  }();
+  return options;
+}
+
 // The option of the short form `letter`, or null.
-const LongOption* ShortOption(char letter) {
-  for (const LongOption& option : kLongOptions) {
+const OptionName* ShortOption(char letter) {
+  for (const OptionName& option : AllOptions()) {
     if (option.has_short && option.letter == letter) return &option;
   }
   return nullptr;
@@ -139,58 +155,50 @@ class Parser {
   }
 
  private:
+  bool Given(char letter) const { return given_.find(letter) != std::string::npos; }
+
+  // The mode that the options ask for, or else the one that the operands choose, with the
+  // faults of the line against the rules of its row.
   Mode ChosenMode() {
-    if (help_ || version_) {
+    for (const ModeRow& row : Modes()) {
+      if (!std::holds_alternative<TextRunner>(row.run) || !Given(row.option.letter)) continue;
       result_.error.clear();
-      return help_ ? Mode::kHelp : Mode::kVersion;
+      return row.mode;
     }
     Options& options = result_.options;
     bool none = options.denominators.empty();
-    if (summary_ + lesson_ + explain_ > 1) Error(_("--summary, --lesson and --explain go alone"));
-    if (worksheet_ && summary_ + lesson_ + explain_) Error(_("--worksheet goes alone"));
-    if (worksheet_ && !none) Error(_("--worksheet takes no denominators"));
-    if (sheet_option_ && !worksheet_)
-      Error(Formatted(_("%s is for --worksheet only"), sheet_option_));
-    if (bases_given_) {
-      options.bases = BasesOf(bases_text_, worksheet_ ? kLastTeachingBase : kLastBase);
-      if (options.bases.empty() && worksheet_) {
-        Error(Formatted(_("'%s' is not a base from 2 to 16, nor a list of them such as 2,8,16"),
-                        bases_text_.c_str()));
-      } else if (options.bases.empty()) {
-        Error(Formatted(_("'%s' is not a base from 2 to 10, nor a list of them such as 2,6,10"),
-                        bases_text_.c_str()));
+    const ModeRow* chosen = nullptr;
+    for (const ModeRow& row : Modes()) {
+      if (!row.option.name || !Given(row.option.letter)) continue;
+      if (chosen) Error(_("--summary, --lesson, --explain and --worksheet go alone"));
+      if (!chosen) chosen = &row;
+    }
+    for (const ModeRow& row : Modes()) {
+      if (!chosen && !row.option.name && row.takes_denominators != none) chosen = &row;
+    }
+    if (chosen->takes_denominators == none) Error(_(chosen->denominators_error));
+    for (const auto& [letter, error] : kModeOptions) {
+      if (Given(letter) && !std::strchr(chosen->accepts, letter)) Error(_(error));
+    }
+    // Read once the mode is known, whose row says how large a base may be.
+    if (Given('b')) {
+      options.bases = BasesOf(bases_text_, chosen->largest_base);
+      if (options.bases.empty()) {
+        Error(chosen->largest_base == kLastBase
+                  ? Formatted(_("'%s' is not a base from 2 to 10, nor a list of them such as "
+                                "2,6,10"),
+                              bases_text_.c_str())
+                  : Formatted(_("'%1$s' is not a base from 2 to %2$d, nor a list of them such as "
+                                "2,8,16"),
+                              bases_text_.c_str(), chosen->largest_base));
       }
     }
-    if (summary_ && none) Error(_("--summary needs at least one denominator"));
-    if (lesson_ && none) Error(_("--lesson needs at least one denominator"));
-    if (explain_ && !none) Error(_("--explain takes its fraction and no denominators"));
-    if (format_given_ && !summary_) Error(_("--format is for --summary only"));
-    if (options.force && (none || summary_ || lesson_ || explain_)) {
-      Error(_("--force is for batch runs only"));
-    }
-    if (bases_given_ && !summary_ && !lesson_ && !explain_ && !worksheet_) {
-      // The result files are written for all nine bases, always.
-      Error(_("--base is for --summary, --lesson, --explain and --worksheet only"));
-    }
     if (options.bases.empty()) {
-      options.bases = explain_ || worksheet_ ? std::vector<int>{10} : AllBases();
+      for (int base = chosen->first_base; base <= chosen->last_base; ++base) {
+        options.bases.push_back(base);
+      }
     }
-    options.worksheet.request.bases = options.bases;
-    // Each variant adds two digits to the code, and must stay a code that can be given alone.
-    if (options.worksheet.variants > 1 && options.worksheet.code.size() > kLongestCode - 2) {
-      Error(_("the code of several variants has at most 30 letters and digits"));
-    }
-    if (worksheet_) return Mode::kWorksheet;
-    if (summary_) return Mode::kSummary;
-    if (lesson_) return Mode::kLesson;
-    if (explain_) return Mode::kExplain;
-    return none ? Mode::kInteractive : Mode::kBatch;
-  }
-
-  static std::vector<int> AllBases() {
-    std::vector<int> bases;
-    for (int base = kFirstBase; base <= kLastBase; ++base) bases.push_back(base);
-    return bases;
+    return chosen->mode;
   }
 
   void Operand(const std::string& argument) {
@@ -210,8 +218,8 @@ class Parser {
   void Long(const std::string& text) {
     size_t equals = text.find('=');
     std::string name = text.substr(0, equals);
-    const LongOption* found = nullptr;
-    for (const LongOption& option : kLongOptions) {
+    const OptionName* found = nullptr;
+    for (const OptionName& option : AllOptions()) {
       if (std::string(option.name).rfind(name, 0) != 0) continue;
       if (option.name == name || !found) {
         found = &option;
@@ -238,7 +246,7 @@ class Parser {
   void Shorts(const std::string& letters) {
     for (size_t i = 0; i < letters.size() && result_.error.empty(); ++i) {
       char letter = letters[i];
-      const LongOption* option = ShortOption(letter);
+      const OptionName* option = ShortOption(letter);
       if (!option) return Error(Formatted(_("invalid option -- '%c'"), letter));
       if (!option->takes_value) {
         Apply(letter, "");
@@ -255,27 +263,15 @@ class Parser {
 
   void Apply(char letter, const std::string& value) {
     Options& options = result_.options;
+    given_ += letter;
     switch (letter) {
-      case 'h':
-        help_ = true;
-        break;
-      case 'V':
-        version_ = true;
-        break;
-      case 's':
-        summary_ = true;
-        break;
       case 'g':
         options.greek = true;
         break;
       case 'f':
         options.force = true;
         break;
-      case 'l':
-        lesson_ = true;
-        break;
       case 'e':
-        explain_ = true;
         options.explained = FractionOf(value);
         if (!options.explained.denominator) {
           Error(
@@ -284,15 +280,9 @@ class Parser {
         }
         break;
       case 'b':
-        // Read once the mode is known, which decides the largest base.
-        bases_given_ = true;
         bases_text_ = value;
         break;
-      case 'w':
-        worksheet_ = true;
-        break;
       case 'F':
-        format_given_ = true;
         if (!FormatOf(value, &options.format)) {
           Error(Formatted(_("'%s' is not a format of the summary: table, csv or tsv"),
                           value.c_str()));
@@ -312,41 +302,36 @@ class Parser {
     WorksheetOptions& sheet = result_.options.worksheet;
     switch (letter) {
       case 'K':
-        sheet_option_ = "--kinds";
         if (!KindsOf(value, &sheet.request.kinds)) {
           Error(Formatted(_("'%s' is not a list of the kinds digits, fraction and other"),
                           value.c_str()));
         }
         break;
       case 'X':
-        sheet_option_ = "--exercises";
-        sheet.request.exercises = NumberIn(value, 1, 60);
+        sheet.request.exercises = NumberIn(value, 1, kMostExercises);
         if (!sheet.request.exercises) {
           Error(Formatted(_("'%s' is not a number of exercises from 1 to 60"), value.c_str()));
         }
         break;
       case 'L':
-        sheet_option_ = "--level";
         sheet.request.level = NumberIn(value, kFirstLevel, kLastLevel);
-        if (!sheet.request.level)
+        if (!sheet.request.level) {
           Error(Formatted(_("'%s' is not a level: 1, 2 or 3"), value.c_str()));
+        }
         break;
       case 'Q':
-        sheet_option_ = "--code";
         sheet.code = value;
         if (!GoodCode(value)) {
           Error(Formatted(_("'%s' is not a code of 1 to 32 letters and digits"), value.c_str()));
         }
         break;
       case 'N':
-        sheet_option_ = "--variants";
-        sheet.variants = NumberIn(value, 1, 60);
+        sheet.variants = NumberIn(value, 1, kMostVariants);
         if (!sheet.variants) {
           Error(Formatted(_("'%s' is not a number of variants from 1 to 60"), value.c_str()));
         }
         break;
       case 'A':
-        sheet_option_ = "--answer-bank";
         sheet.answer_bank = true;
         break;
     }
@@ -359,16 +344,8 @@ class Parser {
   const std::vector<std::string>& arguments_;
   size_t index_ = 0;
   bool options_ended_ = false;
-  bool help_ = false;
-  bool version_ = false;
-  bool summary_ = false;
-  bool format_given_ = false;
-  bool lesson_ = false;
-  bool explain_ = false;
-  bool worksheet_ = false;
-  const char* sheet_option_ = nullptr;  // one of the options of --worksheet, when given
-  bool bases_given_ = false;
-  std::string bases_text_;
+  std::string given_;       // the letters of the options given
+  std::string bases_text_;  // the value of --base
   ParsedCommandLine result_;
 };
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "driver/worksheet.h"
-#include "output/notation.h"
+#include "engine/fraction.h"
 #include "output/summary_table.h"
 
 namespace periodos {
 
-// What the program is asked to do.
+// What the program is asked to do: each mode has its row in the table of modes (modes.h).
 enum class Mode {
   kInteractive,  // the screens, which ask for the denominator
   kBatch,        // the result files of the denominators given
@@ -28,10 +28,10 @@ struct Options {
   bool force = false;             // a batch run replaces the results already present
   std::string directory;          // where the result files are read and written; "" for here
   std::vector<int> denominators;  // of a batch run, a summary or lesson pages, each once
-  std::vector<int> bases;         // of a summary, lesson pages or an explanation
+  std::vector<int> bases;         // of a summary, lesson pages, an explanation or worksheets
   Fraction explained;             // the fraction of an explanation
   SummaryFormat format = SummaryFormat::kTable;  // of a summary
-  WorksheetOptions worksheet;                    // of worksheets, their bases among `bases`
+  WorksheetOptions worksheet;                    // of worksheets, but for their bases
 };
 
 // What the command line asks for, or what is wrong with it.

@@ -122,8 +122,8 @@ TEST(OptionsTest, Errors) {
       {{"-l", "2"}, "'2' is not a denominator from 3 to 9999"},
       {{"-e"}, "option requires an argument -- 'e'"},
       {{"-e", "3/7", "7"}, "--explain takes its fraction and no denominators"},
-      {{"-e", "3/7", "-l", "7"}, "--summary, --lesson and --explain go alone"},
-      {{"-s", "-l", "7"}, "--summary, --lesson and --explain go alone"},
+      {{"-e", "3/7", "-l", "7"}, "--summary, --lesson, --explain and --worksheet go alone"},
+      {{"-s", "-l", "7"}, "--summary, --lesson, --explain and --worksheet go alone"},
       {{"-b", "2", "7"}, "--base is for --summary, --lesson, --explain and --worksheet only"},
       {{"-b", "2"}, "--base is for --summary, --lesson, --explain and --worksheet only"},
   };
@@ -194,7 +194,7 @@ TEST(OptionsTest, Worksheets) {
     EXPECT_EQ(parsed.options.mode, Mode::kWorksheet) << line;
     const WorksheetOptions& sheet = parsed.options.worksheet;
     EXPECT_EQ(sheet.request.kinds, c.kinds) << line;
-    EXPECT_EQ(sheet.request.bases, c.bases) << line;
+    EXPECT_EQ(parsed.options.bases, c.bases) << line;
     EXPECT_EQ(sheet.request.exercises, c.exercises) << line;
     EXPECT_EQ(sheet.request.level, c.level) << line;
     EXPECT_EQ(sheet.variants, c.variants) << line;
@@ -227,9 +227,7 @@ TEST(OptionsTest, WorksheetErrors) {
       {{"-w", "-b", "2,,3"},
        "'2,,3' is not a base from 2 to 16, nor a list of them such as 2,8,16"},
       {{"-w", "7"}, "--worksheet takes no denominators"},
-      {{"-w", "--variants=2", "--code=ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"},
-       "the code of several variants has at most 30 letters and digits"},
-      {{"-w", "-l", "7"}, "--worksheet goes alone"},
+      {{"-w", "-l", "7"}, "--summary, --lesson, --explain and --worksheet go alone"},
       {{"--level=2"}, "--level is for --worksheet only"},
       {{"-l", "7", "--answer-bank"}, "--answer-bank is for --worksheet only"},
       {{"--ex=3", "-w"}, "option '--ex' is ambiguous"},

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "driver/entry.h"
+#include "driver/progress.h"
 #include "driver/screens.h"
 #include "engine/numerator_loop.h"
-#include "output/progress.h"
 #include "output/record.h"
 #include "output/result_file.h"
 #include "output/results_present.h"
@@ -24,7 +24,7 @@ void Run(const RunDevices& devices, Expander& expander) {
     InstructionPage(console);
     state.denominator = EnterDenominator(console);
     if (BaseLoop(devices, expander, state) == BaseLoopEnd::kAllBases) break;
-    // The Restart: a Ctrl-C pressed meanwhile ends the run here, as a screen item would.
+    // The restart: a Ctrl-C pressed meanwhile ends the run here, as a screen item would.
     console.CheckBreak();
   }
   console.PrintText("TElos");
@@ -34,13 +34,14 @@ void Run(const RunDevices& devices, Expander& expander) {
 BaseLoopEnd BaseLoop(const RunDevices& devices, Expander& expander, DriverState& state) {
   for (state.base = kFirstBase; state.base <= kLastBase; ++state.base) {
     state.result_file_name = MakeResultFileName(state.denominator, state.base);
-    std::optional<OpenFile> lock;
-    if (ResultsPresent(devices.files, state.result_file_name, &lock)) {
+    // A file that another run is writing counts as results present too.
+    FoundResults found = FindResults(devices.files, state.result_file_name, Opening::kToWrite);
+    if (found.presence != Presence::kAbsent) {
       ReportResultsPresent(devices.console);
       return BaseLoopEnd::kRestart;
     }
     ResultFile file = BeginResultFile(devices.files, state.written, state.result_file_name,
-                                      state.base, std::move(lock));
+                                      state.base, std::move(found.lock));
     RecordWriter records(file, state.denominator);
     ProgressLines progress(devices.console, state.denominator);
     NumeratorLoop(expander, devices.interrupts, state.denominator, state.base,
@@ -62,6 +63,18 @@ void EndOfBase(Console& console, ResultFile& file, const std::string& result_fil
   console.EndLine();
   console.EndLine();
   console.WaitForEnter("PAthse ENTER gia synExish ", true);
+}
+
+void ReportResultsPresent(Console& console) {
+  console.EndLine();
+  console.EndLine();
+  console.PrintText("Ta apotelEsmata aytA Exoyn breueI kai brIskontai");
+  console.EndLine();
+  console.PrintText("se arxeIa");
+  console.EndLine();
+  console.EndLine();
+  console.EndLine();
+  console.WaitForEnter("PAthse ENTER gia trEjimo apO thn arxH ", true);
 }
 
 Ending RunInteractive(const RunDevices& devices, Expander& expander) {

@@ -339,5 +339,26 @@ TEST(RunTest, InputThatEndsEarlyEndsTheRun) {
   EXPECT_EQ(Trimmed(machine.console.screen(), 24), "PAthse ENTER gia synExish ?");
 }
 
+TEST(ResultsPresentTest, ReportShowsTheMessageAndWaits) {
+  FakeMachine machine("ignored\r");
+  machine.console.PrintText("DVse ton paronomastH (apO 3 mExri 9999) ? 7");
+  machine.console.EndLine();
+  ReportResultsPresent(machine.console);
+  ASSERT_EQ(machine.display.prompts.size(), 8u);
+  const Screen& waiting = machine.display.prompts[0];
+  const char* rows[] = {"DVse ton paronomastH (apO 3 mExri 9999) ? 7",
+                        "",
+                        "",
+                        "Ta apotelEsmata aytA Exoyn breueI kai brIskontai",
+                        "se arxeIa",
+                        "",
+                        "",
+                        "PAthse ENTER gia trEjimo apO thn arxH ?"};
+  for (int row = 1; row <= 8; ++row) EXPECT_EQ(Trimmed(waiting, row), rows[row - 1]) << row;
+  EXPECT_EQ(waiting.Row(8).substr(38, 2), "? ");
+  EXPECT_EQ(waiting.column(), 41);
+  EXPECT_EQ(machine.console.screen().row(), 9);
+}
+
 }  // namespace
 }  // namespace periodos

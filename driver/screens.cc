@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "console/format.h"
 #include "driver/settings.h"
+#include "system/format.h"
 
 namespace periodos {
 

@@ -216,9 +216,9 @@ TEST(SummaryTableTest, ShowsSevenAndThirteenAtAGlance) {
             "                     termi-           purely  rota-   other  position\n"
             "base  period of 1/7  nating  mixed  periodic  tions  cycles     lines\n"
             "  10  6: 142857           0      0         6      5       0         5\n"
-            "   7  terminates          6      0         0      0       0         0\n"
+            "   7  no period           6      0         0      0       0         0\n"
             "\n"
-            "base  cycles  periods (fractions)\n"
+            "base  cycles  period lengths (fractions)\n"
             "  10  1 of 6  6 (6)\n"
             "   7  -       -\n");
   std::string thirteen = SummaryTable(13, {SummarizeBase(*expander, interrupts, 13, 10)});
@@ -241,7 +241,7 @@ TEST(SummaryTableTest, ManyCyclesWrapInsideTheirColumns) {
   int continued = 0;
   for (std::string line; std::getline(lines, line);) {
     EXPECT_LE(line.size(), 80u) << line;
-    if (line.rfind("base  cycles", 0) == 0) periods_column = line.find("periods");
+    if (line.rfind("base  cycles", 0) == 0) periods_column = line.find("period lengths");
     if (!periods_column || line.rfind("      ", 0) != 0) continue;
     // A continued row: blank under the base, its periods under their heading.
     ++continued;
@@ -258,11 +258,12 @@ TEST(SummaryTableTest, RowsForASpreadsheet) {
   std::vector<BaseSummary> six = {SummarizeBase(*expander, interrupts, 6, 5)};
   EXPECT_EQ(SummaryHeadingRow(SummaryFormat::kCsv),
             "denominator,base,period length,period,terminating,mixed,purely periodic,rotations,"
-            "other cycles,position lines,cycles,periods (fractions)\n");
+            "other cycles,position lines,cycles,period lengths (fractions)\n");
+  // The entries of a list parted by commas as in the table, the field quoted in CSV.
   EXPECT_EQ(SummaryRows(SummaryFormat::kCsv, 6, six),
-            "6,5,2,04,0,0,5,1,3,1,1 of 1; 2 of 2,1 (1); 2 (4)\n");
+            "6,5,2,04,0,0,5,1,3,1,\"1 of 1, 2 of 2\",\"1 (1), 2 (4)\"\n");
   EXPECT_EQ(SummaryRows(SummaryFormat::kTsv, 6, six),
-            "6\t5\t2\t04\t0\t0\t5\t1\t3\t1\t1 of 1; 2 of 2\t1 (1); 2 (4)\n");
+            "6\t5\t2\t04\t0\t0\t5\t1\t3\t1\t1 of 1, 2 of 2\t1 (1), 2 (4)\n");
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ std::string FreshCode() {
 
 Ending RunWorksheet(const WorksheetOptions& options, const ScreenlessDevices& devices) {
   TextsInUtf8();  // the page says it is UTF-8
+  // Each variant adds two digits to the code, and must stay a code that can be given alone.
+  if (options.variants > 1 && options.code.size() > kLongestCode - 2) {
+    return Refused(_("the code of several variants has at most 30 letters and digits"));
+  }
   std::string code = options.code.empty() ? FreshCode() : options.code;
   std::string name = WorksheetPageName(code);
   SheetMaker maker(options.request);

@@ -20,6 +20,9 @@ struct WorksheetOptions {
 
 // The longest code, which becomes part of a file name.
 inline constexpr size_t kLongestCode = 32;
+// The most exercises on a sheet, and the most sheets in a page.
+inline constexpr int kMostExercises = 60;
+inline constexpr int kMostVariants = 60;
 
 // True for a code of 1 to kLongestCode ASCII letters and digits.
 bool GoodCode(const std::string& code);

@@ -73,6 +73,21 @@ TEST(WorksheetTest, TooFewNumbersIsAUsageErrorWithNothingWritten) {
   EXPECT_TRUE(run.disk.files.empty());
 }
 
+// Each variant's code is the page's and two digits, and must stay a code that can be given.
+TEST(WorksheetTest, TheCodeOfVariantsLeavesRoomForTheirDigits) {
+  Worksheets run;
+  WorksheetOptions options = Asked(std::string(31, 'A'));
+  options.variants = 2;
+  Ending ending = run.Run(options);
+  EXPECT_EQ(ending.status, Ending::kUsage);
+  EXPECT_EQ(ending.said,
+            "periodos: the code of several variants has at most 30 letters and digits\n"
+            "Try 'periodos --help'.\n");
+  EXPECT_TRUE(run.disk.files.empty());
+  options.code.pop_back();
+  EXPECT_EQ(run.Run(options).status, Ending::kDone);
+}
+
 TEST(WorksheetTest, AFailedWriteKeepsTheOldPage) {
   Worksheets run;
   run.disk.files["worksheet-A.html"] = "an old page";

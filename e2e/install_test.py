@@ -6,6 +6,7 @@ Usage: install_test.py BUILD_DIR VERSION [unittest arguments, e.g. Install.test_
 
 import gzip
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -16,10 +17,22 @@ import unittest
 BUILD_DIR = None
 VERSION = None
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The words a Greek teacher corrects, as the catalog's test holds its texts to them.
+sys.path.insert(0, os.path.join(SOURCE_DIR, "po"))
+from catalog_test import SCHOOL_WORDS  # noqa: E402
 INSTALLED = ["usr/bin/periodos", "usr/share/doc/periodos/README.md",
              "usr/share/doc/periodos/changelog.gz", "usr/share/doc/periodos/copyright",
              "usr/share/locale/el/LC_MESSAGES/periodos.mo",
              "usr/share/man/el/man1/periodos.1.gz", "usr/share/man/man1/periodos.1.gz"]
+# The sections of the manual pages, in their order, in English and in Greek.
+SECTIONS = [("NAME", "ΟΝΟΜΑ"), ("SYNOPSIS", "ΣΥΝΟΨΗ"), ("DESCRIPTION", "ΠΕΡΙΓΡΑΦΗ"),
+            ("OPTIONS", "ΕΠΙΛΟΓΕΣ"), ("INTERACTIVE USE", "ΔΙΑΔΡΑΣΤΙΚΗ ΧΡΗΣΗ"),
+            ("BATCH RUNS", "ΜΑΖΙΚΕΣ ΕΚΤΕΛΕΣΕΙΣ"), ("LESSON PAGES", "ΣΕΛΙΔΕΣ ΜΑΘΗΜΑΤΟΣ"),
+            ("WORKSHEETS", "ΦΥΛΛΑ ΕΡΓΑΣΙΑΣ"), ("ENVIRONMENT", "ΠΕΡΙΒΑΛΛΟΝ"), ("FILES", "ΑΡΧΕΙΑ"),
+            ("EXIT STATUS", "ΚΑΤΑΣΤΑΣΗ ΕΞΟΔΟΥ"), ("DIAGNOSTICS", "ΔΙΑΓΝΩΣΤΙΚΑ"),
+            ("EXAMPLES", "ΠΑΡΑΔΕΙΓΜΑΤΑ"), ("REPORTING BUGS", "ΑΝΑΦΟΡΑ ΣΦΑΛΜΑΤΩΝ")]
+# The keys and names that the pages never split.
+KEYS = ("Enter", "Backspace", "Ctrl-C", "SIGPIPE", "pgm-ctr")
 GREEK = dict(os.environ, LANGUAGE="el", LANG="C.UTF-8")
 GREEK.pop("LC_ALL", None)
 GREEK.pop("LC_MESSAGES", None)
@@ -67,7 +80,24 @@ class Install(unittest.TestCase):
                                 MANWIDTH="80")).stdout
             self.assertIn("ΟΝΟΜΑ", page)
             self.assertIn("--greek", page)
+            self.assertIn("«TElos»", page)
+            self.shows_the_maintainer_on_its_title_screen(package, unpacked)
             self.assertPackageIsClean(package)
+
+    def shows_the_maintainer_on_its_title_screen(self, package, root):
+        """The title screen's address is the package's Maintainer's, and the changelog's last
+        entry and the copyright name the same one."""
+        maintainer = run("dpkg-deb", "-f", package, "Maintainer").stdout.strip()
+        address = re.fullmatch(r"The periodos maintainers <(\S+)>", maintainer).group(1)
+        # The input ends at the theory page, after the title screen went to the transcript.
+        done = subprocess.run([os.path.join(root, "usr/bin/periodos")], input="\n",
+                              capture_output=True, text=True, cwd=root)
+        self.assertIn("\n" + " " * 25 + "email:  " + address + "\n", done.stdout)
+        for name, pattern in (("changelog", r"^ -- (.*?)  "),
+                              ("copyright", r"^Upstream-Contact: (.*)$")):
+            with open(os.path.join(SOURCE_DIR, "debian", name), encoding="utf-8") as f:
+                named = re.search(pattern, f.read(), re.M).group(1)
+            self.assertEqual(named, maintainer, "debian/" + name)
 
     def assertPackageIsClean(self, package):
         """lintian, where it is installed, finds no error and no warning."""
@@ -115,6 +145,33 @@ class Install(unittest.TestCase):
                     self.assertIn(word, text)
                 if language == "el":  # ";" is the Greek question mark; a pause is "·"
                     self.assertNotIn(";", text)
+                    for pattern, instead in SCHOOL_WORDS:
+                        self.assertNotRegex(text, re.compile(pattern, re.M), instead)
+
+    def test_manual_pages_read_whole_at_every_width(self):
+        # As `man` shows them on terminals of these widths: the sections in one order, the Greek
+        # quotes in the Greek page, and no option, key or word split at the end of a line.
+        for width in (60, 70, 80, 90, 100, 120):
+            for language, sections in (("", [en for en, _ in SECTIONS]),
+                                       ("el", [el for _, el in SECTIONS])):
+                with self.subTest(width=width, language=language or "en"):
+                    page = os.path.join(SOURCE_DIR, "doc", language, "periodos.1")
+                    lines = run("man", "-E", "UTF-8", "-l", page,
+                                env=dict(os.environ, MANWIDTH=str(width))).stdout.split("\n")
+                    body = lines[1:-2]  # without the header and the footer
+                    self.assertEqual([line for line in body if line[:1].strip()], sections)
+                    for line in body:
+                        # groff's hyphen, or a break after a hyphen inside a word (Ctrl-C); the
+                        # English page may split its other words.
+                        split = re.search(r"(\S+)(‐|-)$", line)
+                        if split and language != "el":
+                            split = split if split.group(1).startswith("-") or any(
+                                key.startswith(split.group(1)) for key in KEYS) else None
+                        self.assertIsNone(split, line)
+                        if language == "el":
+                            self.assertNotRegex(line, "[“”\"]")
+                    if language == "el":
+                        self.assertIn("«TElos»", "\n".join(body))
 
 
 if __name__ == "__main__":

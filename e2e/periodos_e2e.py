@@ -5,6 +5,8 @@ the exit status and the terminal modes afterwards.
 Usage: periodos_e2e.py PATH_TO_PERIODOS [unittest arguments, e.g. E2E.test_small_run]
 """
 
+import csv
+import io
 import locale
 import os
 import re
@@ -19,6 +21,9 @@ import unittest
 
 PERIODOS = None
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+# The words a Greek teacher corrects, as the catalog's test holds its texts to them.
+sys.path.insert(0, os.path.join(SOURCE_DIR, "po"))
+from catalog_test import SCHOOL_WORDS  # noqa: E402
 DEADLINE = 20.0  # seconds any one expected screen may take to appear
 
 # Outside its screens the program speaks the language of the locale: the tests read its English
@@ -26,6 +31,15 @@ DEADLINE = 20.0  # seconds any one expected screen may take to appear
 for name in [name for name in os.environ if name.startswith("LC_") or name == "LANGUAGE"]:
     del os.environ[name]
 os.environ["LANG"] = "C.UTF-8"
+
+
+def contact_address():
+    """The maintainers' address as the build sets it, which the title screen shows."""
+    with open(os.path.join(SOURCE_DIR, "CMakeLists.txt"), encoding="utf-8") as f:
+        return re.search(r'^set\(PERIODOS_CONTACT_ADDRESS "([^"]*)"\)$', f.read(), re.M).group(1)
+
+
+CONTACT = contact_address()
 
 TITLE = [
     "", "", "",
@@ -41,7 +55,7 @@ TITLE = [
     " " * 48 + "DEKADIKh SEIRA",
     "", "", "", "",
     " " * 24 + "periodos - periodikoI ariumoI",
-    " " * 25 + "email:  the periodos maintainers (README)",
+    " " * 25 + "email:  " + CONTACT,
     "",
     " " * 24 + "PatHste <ENTER> gia synExish",
     "", "", "", "",
@@ -404,8 +418,8 @@ class E2E(unittest.TestCase):
             for row, latin_row in zip(rows, latin):
                 for word in "".join(c if c.isascii() and c.isalpha() else " "
                                     for c in row).split():
-                    self.assertIn(word, ("ENTER", "email", "the", "periodos", "maintainers",
-                                         "README", "n", "B", "txt"), row)
+                    self.assertIn(word, ("ENTER", "email", "n", "B", "txt")
+                                  + tuple(re.findall("[A-Za-z]+", CONTACT)), row)
             return rows
 
         rows = same_geometry(TITLE, "Greek title screen")
@@ -879,7 +893,7 @@ class CommandLine(unittest.TestCase):
                       said)
         self.assertIn("\n  10  2 of 6   6 (12)\n", said)
         self.assertEqual(said.count("terminating: no period;"), 1)  # the note, once
-        self.assertTrue(said.endswith("with its number of fractions.\n"))
+        self.assertTrue(said.endswith("period with its number of fractions.\n"))
         for arguments, message in [(["--format=csv", "7"], "--format is for --summary only"),
                                    (["-s", "--format=xml", "7"],
                                     "'xml' is not a format of the summary: table, csv or tsv")]:
@@ -1074,14 +1088,15 @@ class Locales(unittest.TestCase):
              "                     termi-           purely  rota-   other  position\n"
              "base  period of 1/7  nating  mixed  periodic  tions  cycles     lines\n",
              "B = 7: τα κλάσματα n/7, n = 1 έως 6\n\n"
-             "                        τερματι-             αμιγώς    περι-   άλλοι  γραμμές\n"
-             "βάση  περίοδος του 1/7    ζόμενα  μεικτά  περιοδικά  στροφές  κύκλοι    θέσης\n"),
+             "                                                  κυκλικές\n"
+             "      περίοδος       τερματι-               απλά     μετα-   άλλοι  γραμμές\n"
+             "βάση  του 1/7          ζόμενα  μεικτά  περιοδικά    θέσεις  κύκλοι    θέσης\n"),
             (["--summary", "--format=csv", "7", "-b", "10"], 0,
              "denominator,base,period length,period,terminating,mixed,purely periodic,"
-             "rotations,other cycles,position lines,cycles,periods (fractions)\n"
+             "rotations,other cycles,position lines,cycles,period lengths (fractions)\n"
              "7,10,6,142857,0,0,6,5,0,5,1 of 6,6 (6)\n",
-             "παρονομαστής,βάση,μήκος περιόδου,περίοδος,τερματιζόμενα,μεικτά,αμιγώς περιοδικά,"
-             "περιστροφές,άλλοι κύκλοι,γραμμές θέσης,κύκλοι,περίοδοι (κλάσματα)\n"
+             "παρονομαστής,βάση,μήκος περιόδου,περίοδος,τερματιζόμενα,μεικτά,απλά περιοδικά,"
+             "κυκλικές μεταθέσεις,άλλοι κύκλοι,γραμμές θέσης,κύκλοι,μήκη περιόδου (κλάσματα)\n"
              "7,10,6,142857,0,0,6,5,0,5,1 κύκλος μήκους 6,6 (6)\n"),
         ]
 
@@ -1109,8 +1124,8 @@ class Locales(unittest.TestCase):
                 lines = done.stdout.decode().splitlines()
                 self.assertEqual(lines[-1], greek_line if greek else english)
                 if greek and arguments == ["--explain", "3/7"]:
-                    self.assertIn("Το βήμα 6 αφήνει υπόλοιπο 3, από το οποίο ξεκίνησε το "
-                                  "βήμα 1.", lines)
+                    self.assertIn("Το βήμα 6 αφήνει υπόλοιπο 3, με το οποίο είχε ξεκινήσει "
+                                  "το βήμα 1.", lines)
             done = self.periodos(environment, "-e", "7/3")
             self.assertEqual(done.returncode, 64)
             self.assertTrue(done.stderr.decode().endswith(
@@ -1163,12 +1178,13 @@ class Locales(unittest.TestCase):
         rights = [(0, 2, 3, 4, 5, 6, 7), (0,)]
 
         def check(environment, _):
-            done = self.periodos(environment, "--summary", "7", "941")
+            # 9967: the widest period of 1/B and headings in every column
+            done = self.periodos(environment, "--summary", "7", "941", "9967")
             said = done.stdout.decode()
             for line in said.split("\n"):
                 self.assertLessEqual(len(line), 80, line)
             tables = said.split("\nB = ")
-            self.assertEqual(len(tables), 2)
+            self.assertEqual(len(tables), 3)
             for table in tables:
                 parts = table.split("\n\n")
                 for right, part in zip(rights, parts[1:3]):
@@ -1181,6 +1197,52 @@ class Locales(unittest.TestCase):
                                      part)
 
         self.for_each_locale(check)
+
+    def test_the_greek_says_what_a_teacher_says(self):
+        # The summary as tables and as rows, the explanations and the lesson page in Greek: the
+        # school's words, none of the corrections a teacher would make, and no ";" (the Greek
+        # question mark) inside a field.
+        greek = {"LANGUAGE": "el", "LANG": "C.UTF-8"}
+
+        def said(*arguments):
+            done = self.periodos(greek, *arguments)
+            self.assertEqual(done.returncode, 0, arguments)
+            return done.stdout.decode()
+
+        table = said("-s", "7", "12")
+        for words in ("χωρίς περίοδο", "απλά", "κυκλικές", "μετα-", "θέσεις",
+                      "μήκη περιόδου (κλάσματα)"):
+            self.assertIn(words, table)
+        rows_of = {"csv": lambda text: list(csv.reader(io.StringIO(text))),
+                   "tsv": lambda text: [row.split("\t") for row in text.splitlines()]}
+        for spreadsheet, read in rows_of.items():
+            rows = read(said("-s", "--format=" + spreadsheet, "12"))
+            with self.subTest(format=spreadsheet):
+                self.assertEqual(rows[0][2], "μήκος περιόδου")
+                self.assertEqual(rows[0][6:8], ["απλά περιοδικά", "κυκλικές μεταθέσεις"])
+                self.assertEqual(rows[0][11], "μήκη περιόδου (κλάσματα)")
+                self.assertEqual(rows[2][10:], ["1 κύκλος μήκους 1, 1 κύκλος μήκους 2",
+                                                "1 (3), 2 (6)"])  # base 3
+                for row in rows:
+                    self.assertEqual(len(row), 12, row)
+                    for field in row:
+                        self.assertNotIn(";", field)
+        explained = said("-e", "1/4") + said("-e", "3/7")
+        self.assertIn("Το ανάπτυγμα του 1/4 τερματίζεται μετά από 2 ψηφία", explained)
+        self.assertIn("Τα ψηφία του 3/7 αρχίζουν από τη θέση 2", explained)
+        said("-l", "-b", "10,2,6", "12")
+        with open(os.path.join(self.workdir, "0012.html"), encoding="utf-8") as f:
+            page = " ".join(f.read().split())
+        for words in ("<h3>1. Η εξήγηση</h3>", "<th>μήκος περιόδου</th>",
+                      "Το μήκος της περιόδου είναι η τάξη του 10 modulo 3",
+                      "Σε κάθε βήμα πολλαπλασιάζουμε το υπόλοιπο με το 10",
+                      "αριθμούνται από το 1", "όσο είναι το μεγαλύτερο από τα ⌈e/f⌉ παραπάνω"):
+            self.assertTrue(words in page, words)
+        text = re.sub(r"<[^>]*>", " ", re.sub(r"<(style|script)>.*?</\1>", "", page))
+        text = " ".join((table + explained + text).split())
+        for pattern, instead in SCHOOL_WORDS:
+            found = re.search(pattern, text, re.M)
+            self.assertIsNone(found, "%s: %s" % (found and found.group(0), instead))
 
     @staticmethod
     def column_edges(row, right):

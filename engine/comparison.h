@@ -12,13 +12,13 @@ namespace periodos {
 
 // The period of 1/B, kept from numerator 1 for the rest of the base.
 struct FirstPeriod {
-  std::string twice;  // FirstPeriodTwice: the period written twice; empty when 1/B terminates
-  int length = 0;     // FirstPeriodLength: its digits, 0 when 1/B terminates
+  std::string twice;  // the period written twice; empty when 1/B terminates
+  int length = 0;     // its digits, 0 when 1/B terminates
   // Per remainder met in the period of 1/B: the 1-based position of its digit there; else 0.
   std::vector<int16_t> positions;
 };
 
-// Keeps the period of 1/B from its division: its DigitString and PeriodLength, and the
+// Keeps the period of 1/B from its division: its digit string and period length, and the
 // remainder table that division left.
 void StoreFirstPeriod(std::string_view digit_string, int period_length, const RemainderTable& table,
                       int denominator, FirstPeriod& first);

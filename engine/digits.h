@@ -1,14 +1,11 @@
-// The digits of the bases that periodos teaches, 0 to 9 and A to F, and the bound of those bases.
+// The digits of the bases that periodos teaches, 0 to 9 and A to F.
 #pragma once
 
 #include <string>
 
-namespace periodos {
+#include "engine/ranges.h"
 
-// The teaching modes (--explain, --fraction, --lesson, --summary) take the bases 2 to 16; the
-// result files stay 2 to 10, as the interactive and the batch run have always written them.
-inline constexpr int kFirstTeachingBase = 2;
-inline constexpr int kLastTeachingBase = 16;
+namespace periodos {
 
 // The digit characters of every teaching base, by value.
 inline constexpr char kDigitCharacters[] = "0123456789ABCDEF";

@@ -25,6 +25,10 @@ void Expander::BeginBase(int denominator, int base) {
   cycle_digits_.reserve(kBeforeRoom + 2 * denominator);
   covered_digits_.fill('0');
   covered_at_ = 0;
+  // The division of 1/B first: it meets no known remainder, so the table holds all of it, and
+  // its period is kept for the comparisons of the base.
+  DivideUntilKnown(1);
+  StoreFirstPeriod(walk_length_);
 }
 
 // Clears exactly the entries that the last division wrote: the same table as clearing the
@@ -114,9 +118,9 @@ void Expander::KeepChain(int length, int reached) {
   }
 }
 
-void Expander::StoreFirstPeriod(const Expansion& first) {
-  periodos::StoreFirstPeriod(first.digit_string, first.period_length, table_, denominator_,
-                             first_period_);
+void Expander::StoreFirstPeriod(int count) {
+  periodos::StoreFirstPeriod({digits_.data(), static_cast<size_t>(count)}, known_[1].period, table_,
+                             denominator_, first_period_);
 }
 
 }  // namespace periodos

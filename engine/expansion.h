@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/comparison.h"
+#include "engine/expansion_parts.h"
 #include "engine/quotient.h"
 #include "engine/remainder_table.h"
 
@@ -16,16 +17,25 @@ namespace periodos {
 
 // What the division of one fraction leaves behind.
 struct Expansion {
-  std::string_view digit_string;  // DigitString: valid until the next ExpandFraction
-  int digit_count = 0;            // DigitCount: digits produced from nonzero remainders
-  int remainder = 0;              // the final Remainder, the one met twice
-  int period_length = 0;          // PeriodLength: 0 for a terminating expansion
+  std::string_view digit_string;  // up to the end of the first period; until the next division
+  int digit_count = 0;            // the digits produced from nonzero remainders
+  int remainder = 0;              // the final remainder, the one met twice
+  int period_length = 0;          // the digits in the period: 0 for a terminating expansion
 
   // True when the division ended in remainder 0.
   bool terminating() const { return remainder == 0; }
+  // True when the period starts right after the radix point. A terminating expansion never is:
+  // it has at least its closing "0", and its period length is 0.
+  bool purely_periodic() const { return digit_string.size() == static_cast<size_t>(period_length); }
+  // True when digits that do not repeat come before the period.
+  bool mixed() const { return !terminating() && !purely_periodic(); }
+  // The digits before the period, and the period.
+  ExpansionParts parts() const {
+    return SplitExpansion(digit_string, period_length, terminating());
+  }
 };
 
-// Gives each fraction exactly the DigitString, DigitCount, final Remainder and PeriodLength of
+// Gives each fraction exactly the digit string, digit count, final remainder and period length of
 // the long division by hand. The remainders of n/B run into a cycle (for a terminating
 // fraction, remainder 0); every remainder met in a base is divided only once: a later fraction
 // that reaches it takes the digits from there on from what is kept, so a base costs about B
@@ -34,7 +44,7 @@ class Expander {
  public:
   // Sets the whole remainder table to 0, as every start of the run does.
   void ClearRemainderTable();
-  // Forgets the cycles and the first period of the last base.
+  // Forgets the cycles of the last base, and keeps the period of 1/B of this one.
   void BeginBase(int denominator, int base);
   // Expands numerator/denominator in the current base. Inline: most numerators are known
   // remainders by the time the walk reaches them.
@@ -44,9 +54,6 @@ class Expander {
     if (entry_[numerator] < 0) DivideUntilKnown(numerator);
     return ExpansionOf(numerator);
   }
-  // Keeps the period of 1/B for the rest of the base, from `first`, which ExpandFraction(1)
-  // has just given.
-  void StoreFirstPeriod(const Expansion& first);
   // The start position at which the period of 1/B, read cyclically, spells the whole digit
   // string of the fraction, as comparison.h tells; 0 when there is none.
   int FindPeriodPositions(int numerator, const Expansion& fraction) const {
@@ -61,7 +68,7 @@ class Expander {
 
   // What is kept of a remainder met in this base: the rest of its division from there on.
   struct Known {
-    int16_t period;  // the PeriodLength of its cycle, 0 for remainder 0
+    int16_t period;  // the period length of its cycle, 0 for remainder 0
     int16_t before;  // its digits before it reaches the cycle
     int16_t cycle;   // the digits of that cycle: its period, or the one "0" of remainder 0
     int start;       // where the cycle's digits from its entry on start in cycle_digits_
@@ -69,6 +76,9 @@ class Expander {
     std::array<char, kBeforeRoom> digits_before;
   };
 
+  // Keeps the period of 1/B for the rest of the base, from the division of 1/B that has just
+  // ended: `count` digits, all of them divided out, which the remainder table still holds.
+  void StoreFirstPeriod(int count);
   void ClearWalk();
   void Uncover();
   void DivideUntilKnown(int remainder);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/digits.h"
 #include "engine/literal_division.h"
@@ -30,10 +31,7 @@ void CheckBase(Engines& engines, int denominator, int base) {
     ASSERT_EQ(expansion.digit_count, literal.digit_count) << name;
     ASSERT_EQ(expansion.remainder, literal.remainder) << name;
     ASSERT_EQ(expansion.period_length, literal.PeriodLength()) << name;
-    if (n == 1) {
-      engines.expander.StoreFirstPeriod(expansion);
-      first_period_twice = PeriodTwice(literal);
-    }
+    if (n == 1) first_period_twice = PeriodTwice(literal);
     ASSERT_EQ(engines.expander.FindPeriodPositions(n, expansion),
               FindPositionLiterally(n, literal.digit_string, first_period_twice))
         << name;
@@ -60,6 +58,33 @@ TEST(ExpanderTest, AgreesWithTheLiteralDivisionInTheBasesAboveTen) {
   auto engines = std::make_unique<Engines>();
   for (int denominator : {9967, 8192, 7776, 941}) {
     for (int base = 11; base <= kLastTeachingBase; ++base) CheckBase(*engines, denominator, base);
+  }
+}
+
+TEST(ExpansionTest, SaysWhatKindItIsAndGivesItsTwoParts) {
+  struct Case {
+    int n, denominator, base;
+    bool terminating, purely_periodic, mixed;
+    const char* before;
+    const char* period;
+  } cases[] = {
+      {1, 4, 10, true, false, false, "25", ""},       {3, 8, 2, true, false, false, "011", ""},
+      {1, 7, 10, false, true, false, "", "142857"},   {3, 7, 10, false, true, false, "", "428571"},
+      {1, 6, 10, false, false, true, "1", "6"},       {5, 12, 10, false, false, true, "41", "6"},
+      {1, 14, 10, false, false, true, "0", "714285"}, {2, 3, 2, false, true, false, "", "10"},
+  };
+  auto expander = std::make_unique<Expander>();
+  for (const Case& c : cases) {
+    expander->BeginBase(c.denominator, c.base);
+    Expansion expansion;
+    for (int n = 1; n <= c.n; ++n) expansion = expander->ExpandFraction(n);
+    std::string name = std::to_string(c.n) + "/" + std::to_string(c.denominator) + " base " +
+                       std::to_string(c.base);
+    EXPECT_EQ(expansion.terminating(), c.terminating) << name;
+    EXPECT_EQ(expansion.purely_periodic(), c.purely_periodic) << name;
+    EXPECT_EQ(expansion.mixed(), c.mixed) << name;
+    EXPECT_EQ(expansion.parts().before, c.before) << name;
+    EXPECT_EQ(expansion.parts().period, c.period) << name;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/expansion_parts.h"
 #include "engine/remainder_table.h"
 
 namespace periodos {
@@ -22,12 +23,12 @@ struct DivisionStep {
 // The state one division leaves behind.
 struct LiteralDivision {
   RemainderTable remainder_table{};
-  std::string digit_string;         // DigitString
-  int digit_count = 0;              // DigitCount
-  int remainder = 0;                // the final Remainder, the one met twice
-  std::vector<DivisionStep> steps;  // one for each digit of the DigitString
+  std::string digit_string;         // the digits up to the end of the first full period
+  int digit_count = 0;              // the digits produced from nonzero remainders
+  int remainder = 0;                // the final remainder, the one met twice
+  std::vector<DivisionStep> steps;  // one for each digit of the digit string
 
-  // PeriodLength: the digits in the period, 0 for a terminating expansion.
+  // The digits in the period, 0 for a terminating expansion.
   int PeriodLength() const { return digit_count + 1 - remainder_table[remainder]; }
   // The 1-based step that the final remainder first started: the last step's new remainder
   // comes back to it, and the digits repeat from there. The step of remainder 0 for a
@@ -35,9 +36,13 @@ struct LiteralDivision {
   int RepeatStep() const { return remainder_table[remainder]; }
   // The digits before the period; every digit when the expansion terminates.
   int DigitsBeforePeriod() const { return RepeatStep() - 1; }
+  // The digits before the period, and the period.
+  ExpansionParts Parts() const {
+    return SplitExpansion(digit_string, PeriodLength(), remainder == 0);
+  }
 };
 
-// DigitCount to 0, the table entries 0 to B - 1 cleared, then the division of
+// The digit count to 0, the table entries 0 to B - 1 cleared, then the division of
 // numerator/denominator in `base` until a remainder repeats.
 void DivideLiterally(LiteralDivision& division, int numerator, int denominator, int base);
 
@@ -53,7 +58,7 @@ std::span<const DivisionStep> PeriodSteps(const LiteralDivision& division);
 // where the digits of remainder/B start in it; 0 when it is not among them.
 int PlaceInPeriod(const LiteralDivision& division, int remainder);
 
-// The period of the division written twice: FirstPeriodTwice when it is the division of 1/B.
+// The period of the division written twice: what the comparison keeps of the division of 1/B.
 std::string PeriodTwice(const LiteralDivision& division);
 
 // The first start position at which `first_period_twice` spells `digit_string`, trying every

@@ -8,8 +8,8 @@
 namespace periodos {
 
 struct ModelledFraction {
-  std::string digits;  // the DigitString: digits before the period, one period ("0" if none)
-  int period = 0;      // PeriodLength: 0 for a terminating expansion
+  std::string digits;  // the digit string: digits before the period, one period ("0" if none)
+  int period = 0;      // the period length: 0 for a terminating expansion
 };
 
 // n/B in base b: the digits before the period come from the factors that B / gcd(n, B) shares

@@ -11,7 +11,6 @@ void NumeratorLoop(Expander& expander, Interrupts& interrupts, int denominator, 
     CheckInterrupts(interrupts);
     for (FractionSink* sink : sinks) sink->FractionStarted(numerator);
     Expansion fraction = expander.ExpandFraction(numerator);
-    if (numerator == 1) expander.StoreFirstPeriod(fraction);
     int position = expander.FindPeriodPositions(numerator, fraction);
     for (auto sink = std::rbegin(sinks); sink != std::rend(sinks); ++sink) {
       (*sink)->FractionDone(numerator, fraction, position);

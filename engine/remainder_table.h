@@ -5,9 +5,12 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/ranges.h"
+
 namespace periodos {
 
-inline constexpr int kRemainderTableSize = 10000;
+// One entry for each remainder of the largest denominator, and one for 0.
+inline constexpr int kRemainderTableSize = kLargestDenominator + 1;
 
 // For each remainder, the 1-based position of the digit it produced; 0 when not yet met.
 using RemainderTable = std::array<int16_t, kRemainderTableSize>;

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "console/format.h"
 #include "console/input_line.h"
+#include "system/format.h"
 
 namespace {
 

@@ -97,7 +97,6 @@ void CheckEngine(FuzzedDataProvider& in) {
   std::string first_period_twice;
   for (int n = 1; n < denominator; ++n) {
     Expansion expansion = expander->ExpandFraction(n);
-    if (n == 1) expander->StoreFirstPeriod(expansion);
     // Every numerator is expanded, since the expander builds on the ones before; a few are
     // divided by hand as well.
     if (n > 1 && in.ConsumeIntegralInRange(0, denominator / 16 + 1) != 0) continue;

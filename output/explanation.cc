@@ -72,8 +72,7 @@ std::string WhereItStops(const std::string& name, const LiteralDivision& divisio
 }
 
 std::string Result(const LiteralDivision& division) {
-  return PlainExpansion(
-      SplitExpansion(division.digit_string, division.PeriodLength(), division.remainder == 0));
+  return PlainExpansion(division.Parts());
 }
 
 }  // namespace
@@ -86,8 +85,8 @@ std::string Explanation(Fraction fraction, int base, const LiteralDivision& divi
   int position = fraction.numerator == 1 ? 0 : PlaceInPeriod(first, fraction.numerator);
   if (position) {
     std::string one = FractionText({1, fraction.denominator});
-    text += Formatted(_("%1$s starts at position %2$d of the period of %3$s = %4$s."), name.c_str(),
-                      position, one.c_str(), Result(first).c_str()) +
+    text += Formatted(_("The digits of %1$s start at position %2$d of the period of %3$s = %4$s."),
+                      name.c_str(), position, one.c_str(), Result(first).c_str()) +
             "\n";
   }
   return text + name + " = " + Result(division) + "\n";

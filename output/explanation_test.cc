@@ -34,7 +34,7 @@ TEST(ExplanationTest, ThreeSeventhsInBaseTen) {
             "Step 6 leaves the remainder 3, which step 1 started from.\n"
             "The digits repeat from step 1.\n"
             "The period has 6 digits.\n"
-            "3/7 starts at position 2 of the period of 1/7 = 0.(142857).\n"
+            "The digits of 3/7 start at position 2 of the period of 1/7 = 0.(142857).\n"
             "3/7 = 0.(428571)\n");
 }
 
@@ -64,7 +64,10 @@ TEST(ExplanationTest, ResultLinesAndWhatComesBeforeThem) {
        10,
        "1/12 = 0.08(3)",
        "Step 3 leaves the remainder 4, which step 3 started from.\nThe digits repeat from step 3."},
-      {{4, 12}, 10, "4/12 = 0.(3)", "4/12 starts at position 1 of the period of 1/12 = 0.08(3)."},
+      {{4, 12},
+       10,
+       "4/12 = 0.(3)",
+       "The digits of 4/12 start at position 1 of the period of 1/12 = 0.08(3)."},
       {{1, 4}, 10, "1/4 = 0.25", ""},
       {{2, 4}, 10, "2/4 = 0.5", "   1          2        20      5              0\n"},
       {{2, 4}, 10, "2/4 = 0.5", "2/4 terminates after 1 digit: it has no period."},
@@ -73,7 +76,7 @@ TEST(ExplanationTest, ResultLinesAndWhatComesBeforeThem) {
       {{2, 14},
        10,
        "2/14 = 0.(142857)",
-       "2/14 starts at position 2 of the period of 1/14 = 0.0(714285)."},
+       "The digits of 2/14 start at position 2 of the period of 1/14 = 0.0(714285)."},
       {{1, 6}, 6, "1/6 = 0.1", ""},
       {{5, 6}, 2, "5/6 = 0.1(10)", "1 digit comes before it."},
       {{9998, 9999},
@@ -92,7 +95,7 @@ TEST(ExplanationTest, NoPositionWithoutARotationOfThePeriodOfOneOverB) {
   for (auto [fraction, base] :
        {std::pair{Fraction{1, 7}, 10}, {{3, 14}, 10}, {{3, 6}, 2}, {{8, 12}, 10}, {{2, 4}, 2}}) {
     std::string text = Explain(fraction, base);
-    EXPECT_EQ(text.find("starts at position"), std::string::npos) << text;
+    EXPECT_EQ(text.find("start at position"), std::string::npos) << text;
   }
 }
 

@@ -1,7 +1,5 @@
 #include "output/lesson_base.h"
 
-#include <algorithm>
-
 namespace periodos {
 
 LessonCollector::LessonCollector(int denominator, int base) : on_a_cycle_(denominator, false) {
@@ -12,8 +10,7 @@ LessonCollector::LessonCollector(int denominator, int base) : on_a_cycle_(denomi
 
 void LessonCollector::FractionDone(int numerator, const Expansion& fraction, int position) {
   if (numerator == 1) KeepDivisionOfOne();
-  bool purely_periodic =
-      !fraction.terminating() && fraction.digit_string.size() == size_t(fraction.period_length);
+  bool purely_periodic = fraction.purely_periodic();
   if (fraction.terminating()) {
     ++lesson_.terminating;
   } else if (purely_periodic) {
@@ -39,15 +36,14 @@ void LessonCollector::KeepDivisionOfOne() {
 }
 
 void LessonCollector::KeepRow(int numerator, const Expansion& fraction, int position) {
-  std::string_view digits = fraction.digit_string;
-  if (fraction.terminating()) digits.remove_suffix(1);  // the files' closing "0"
-  size_t before = digits.size() - (fraction.terminating() ? 0 : fraction.period_length);
-  std::string_view shown = digits.substr(0, kDigitsShown);
+  ExpansionParts parts = fraction.parts();
+  std::string_view before = parts.before.substr(0, kDigitsShown);
+  std::string_view period = parts.period.substr(0, kDigitsShown - before.size());
   LessonFraction row{numerator,
-                     std::string(shown.substr(0, std::min(before, shown.size()))),
-                     std::string(shown.substr(std::min(before, shown.size()))),
-                     static_cast<int>(digits.size()),
-                     fraction.terminating() ? 0 : fraction.period_length,
+                     std::string(before),
+                     std::string(period),
+                     static_cast<int>(parts.before.size() + parts.period.size()),
+                     static_cast<int>(parts.period.size()),
                      position};
   lesson_.fractions.push_back(std::move(row));
 }

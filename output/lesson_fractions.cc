@@ -48,8 +48,8 @@ std::string LeftOut(const BaseLesson& lesson) {
             " ";
   }
   if (cut_digits) {
-    html += Html(_("An expansion longer than %d digits is cut short (…); its period column still "
-                   "gives the whole length."),
+    html += Html(_("An expansion longer than %d digits is cut short (…); the period length "
+                   "column still gives the whole length."),
                  kDigitsShown) +
             " ";
   }
@@ -63,13 +63,13 @@ std::string LeftOut(const BaseLesson& lesson) {
 
 }  // namespace
 
-std::string FractionsPart(const BaseLesson& lesson) {
+std::string LessonFractions(const BaseLesson& lesson) {
   int b = lesson.denominator;
   std::string html =
       "<h3>" + Html(_("4. Every n/%1$d in base %2$d"), b, lesson.base) + "</h3>\n" + Counts(lesson);
   html += "<table class=\"fractions\"><thead><tr><th>n/" + std::to_string(b) + "</th><th>" +
           Html(C_("fractions column", "in base %d"), lesson.base) + "</th><th>" +
-          Html(C_("fractions column", "period")) + "</th><th>" +
+          Html(C_("fractions column", "period length")) + "</th><th>" +
           Html(C_("fractions column", "starts at")) + "</th></tr></thead>\n<tbody>\n";
   for (const LessonFraction& row : lesson.fractions) html += Row(row, b);
   return html + "</tbody></table>\n" + LeftOut(lesson);

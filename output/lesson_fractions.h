@@ -8,6 +8,6 @@
 
 namespace periodos {
 
-std::string FractionsPart(const BaseLesson& lesson);
+std::string LessonFractions(const BaseLesson& lesson);
 
 }  // namespace periodos

@@ -8,7 +8,7 @@ namespace periodos {
 namespace {
 
 TEST(LessonFractionsTest, EachFractionAsTextbooksWriteIt) {
-  std::string html = FractionsPart(LessonFor(12, 10));
+  std::string html = LessonFractions(LessonFor(12, 10));
   std::vector<std::string> rows = AllBetween(html, "<tr><td>", "\n");
   ASSERT_EQ(rows.size(), 11u);
   EXPECT_EQ(rows[0], "1/12<td>0.08<span class=\"period\">3</span><td>1<td>");  // mixed
@@ -23,7 +23,7 @@ TEST(LessonFractionsTest, EachFractionAsTextbooksWriteIt) {
 }
 
 TEST(LessonFractionsTest, ALargeDenominatorIsCutAndSaysSo) {
-  std::string html = FractionsPart(LessonFor(941, 10));
+  std::string html = LessonFractions(LessonFor(941, 10));
   EXPECT_EQ(AllBetween(html, "<tr><td>", "\n").size(), size_t(kFractionsShown));
   EXPECT_NE(html.find("The table shows n = 1 to 100 of the 940 fractions."), std::string::npos);
   EXPECT_NE(html.find("An expansion longer than 60 digits is cut short (…)"), std::string::npos);

@@ -72,10 +72,11 @@ std::string Legend(const std::vector<BaseLesson>& bases) {
   }
   html += " " + Html(_("Without a bar, the expansion terminates: its digits end.")) + "</dd>\n";
   const char* entries[][2] = {
-      {N_("A step"), N_("The remainder times the base, divided by the denominator, gives the "
-                        "digit; what is left is the new remainder.")},
+      {N_("A step"), N_("We multiply the remainder by the base and divide the product by the "
+                        "denominator: the quotient is the digit, and the remainder of that "
+                        "division is the new remainder.")},
       {N_("Position"), N_("Where the digits of n/B start in the period of 1/B, the digits of that "
-                          "period counted from 1.")},
+                          "period numbered from 1.")},
       {N_("φ(n)"), N_("How many of the numbers 1 to n share no prime with n.")},
       {N_("Numbers"), N_("Remainders, steps, positions and counts are written in decimal; only "
                          "the digits of the expansions are digits of the base.")},
@@ -109,15 +110,11 @@ std::string Section(const BaseLesson& lesson) {
          "\" data-preperiod=\"" + std::to_string(lesson.digits_before) + "\" data-period=\"" +
          std::to_string(lesson.period) + "\">\n<h2>" +
          Html(_("Base %1$d: %2$s"), lesson.base, OneOver(lesson, kTitleDigits).c_str()) +
-         "</h2>\n" + WhyPart(lesson) + StepsPart(lesson) + WheelPart(lesson) +
-         FractionsPart(lesson) + "</section>\n";
+         "</h2>\n" + LessonWhy(lesson) + LessonSteps(lesson) + LessonWheel(lesson) +
+         LessonFractions(lesson) + "</section>\n";
 }
 
 }  // namespace
-
-std::string LessonPageName(int denominator) {
-  return MakeResultFileName(denominator, 0).substr(0, 4) + ".html";
-}
 
 std::string LessonPage(const std::vector<BaseLesson>& bases) {
   std::string html = Head(bases) + Header(bases) + "<main>\n";

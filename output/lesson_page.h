@@ -9,9 +9,6 @@
 
 namespace periodos {
 
-// "0007.html": the denominator in four digits, like the result files.
-std::string LessonPageName(int denominator);
-
 // The page of `bases`, all of one denominator, in their order.
 std::string LessonPage(const std::vector<BaseLesson>& bases);
 

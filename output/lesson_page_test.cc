@@ -139,11 +139,5 @@ TEST(LessonPageTest, TitleNavigationAndLegend) {
             std::string::npos);
 }
 
-TEST(LessonPageTest, Names) {
-  EXPECT_EQ(LessonPageName(7), "0007.html");
-  EXPECT_EQ(LessonPageName(941), "0941.html");
-  EXPECT_EQ(LessonPageName(9967), "9967.html");
-}
-
 }  // namespace
 }  // namespace periodos

@@ -63,13 +63,14 @@ std::string WhereItStops(const BaseLesson& lesson) {
 
 }  // namespace
 
-std::string StepsPart(const BaseLesson& lesson) {
+std::string LessonSteps(const BaseLesson& lesson) {
   int b = lesson.denominator;
   const LessonFraction& one = lesson.fractions.front();
   std::string html = "<h3>" + Html(_("2. The long division of 1/%d"), b) + "</h3>\n";
   html += "<p>" +
-          Html(_("Each step multiplies the remainder by %1$d. The quotient by %2$d is the next "
-                 "digit, and what is left is the new remainder."),
+          Html(_("At each step we multiply the remainder by %1$d and divide the product by %2$d: "
+                 "the quotient is the next digit, and the remainder of that division is the new "
+                 "remainder."),
                lesson.base, b) +
           "</p>\n";
   html += Controls();

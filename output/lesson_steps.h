@@ -8,6 +8,6 @@
 
 namespace periodos {
 
-std::string StepsPart(const BaseLesson& lesson);
+std::string LessonSteps(const BaseLesson& lesson);
 
 }  // namespace periodos

@@ -34,7 +34,7 @@ TEST(LessonStepsTest, EveryStepWithTheOnesThatCloseThePeriodMarked) {
        "1/8 = 0.001"},
   };
   for (const Case& c : cases) {
-    std::string html = StepsPart(LessonFor(c.denominator, c.base));
+    std::string html = LessonSteps(LessonFor(c.denominator, c.base));
     EXPECT_EQ(AllBetween(html, "<tr data-step=", "\n"), c.rows) << html;
     EXPECT_EQ(Between(html, "<p class=\"after\">", "</p>"), c.stops) << html;
     EXPECT_EQ(Between(html, "<p class=\"after result\">", "</p>"), c.result) << html;
@@ -42,7 +42,7 @@ TEST(LessonStepsTest, EveryStepWithTheOnesThatCloseThePeriodMarked) {
 }
 
 TEST(LessonStepsTest, HeadingsControlsAndTheDigitsSoFar) {
-  std::string html = StepsPart(LessonFor(7, 3));
+  std::string html = LessonSteps(LessonFor(7, 3));
   EXPECT_NE(html.find("<h3>2. The long division of 1/7</h3>"), std::string::npos);
   EXPECT_NE(html.find("<th>step</th><th>remainder</th><th>× 3</th><th>digit</th>"
                       "<th>new remainder</th>"),
@@ -56,7 +56,7 @@ TEST(LessonStepsTest, HeadingsControlsAndTheDigitsSoFar) {
 
 // However long the period, every step stays on the page; only the result line is cut.
 TEST(LessonStepsTest, ALongDivisionKeepsEveryStep) {
-  std::string html = StepsPart(LessonFor(9967, 10));
+  std::string html = LessonSteps(LessonFor(9967, 10));
   EXPECT_EQ(AllBetween(html, "<tr data-step=", "\n").size(), 9966u);
   EXPECT_NE(html.find("<tr data-step=9966 class=\"back\">"), std::string::npos);
   EXPECT_TRUE(Between(html, "<p class=\"after result\">", "</p>").ends_with("</span>…"));

@@ -148,8 +148,8 @@ std::string Sums(const BaseLesson& lesson) {
       }
       sum = first + " + " + second + " = " + std::string(half, DigitCharacter(lesson.base - 1));
       html += "<p class=\"sum\">" +
-              Html(_("The two halves of the period add up to a row of the largest digit of base "
-                     "%1$d: %2$s."),
+              Html(_("The two halves of the period add up to a number whose digits are all the "
+                     "largest digit of base %1$d: %2$s."),
                    lesson.base, sum.c_str()) +
               "</p>\n";
     } else {
@@ -249,7 +249,7 @@ std::string OtherCycles(const BaseLesson& lesson) {
 
 }  // namespace
 
-std::string WheelPart(const BaseLesson& lesson) {
+std::string LessonWheel(const BaseLesson& lesson) {
   int b = lesson.denominator;
   std::string html = "<h3>" + Html(_("3. The wheel of remainders")) + "</h3>\n";
   std::span<const DivisionStep> wheel = lesson.Wheel();
@@ -266,8 +266,8 @@ std::string WheelPart(const BaseLesson& lesson) {
                  "the digit it gives, and within the ring its position."),
                b) +
           " " +
-          Html(_("A fraction n/%1$d starts where n stands among them: %2$s starts at position "
-                 "%3$d."),
+          Html(_("The digits of a fraction n/%1$d start where n stands among them: those of %2$s "
+                 "start at position %3$d."),
                b, FractionText({wheel[example - 1].remainder, b}).c_str(), example) +
           "</p>\n";
   bool listed = wheel.size() <= size_t(kListedBeside);

@@ -24,6 +24,6 @@ struct WheelLook {
 // fraction of the first remainder in the middle.
 std::string WheelSvg(std::span<const DivisionStep> cycle, int denominator, const WheelLook& look);
 
-std::string WheelPart(const BaseLesson& lesson);
+std::string LessonWheel(const BaseLesson& lesson);
 
 }  // namespace periodos

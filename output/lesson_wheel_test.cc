@@ -10,8 +10,8 @@ namespace periodos {
 namespace {
 
 TEST(LessonWheelTest, SevenInBaseTenAsATeacherDrawsIt) {
-  std::string html = WheelPart(LessonFor(7, 10));
-  EXPECT_NE(html.find("2/7 starts at position 3."), std::string::npos);
+  std::string html = LessonWheel(LessonFor(7, 10));
+  EXPECT_NE(html.find("those of 2/7 start at position 3."), std::string::npos);
   EXPECT_NE(html.find("<tr><td>3<td>2<td>2<td>2/7\n"), std::string::npos);  // the list beside
   EXPECT_NE(html.find(">2/7</text>"), std::string::npos);  // the wheel's mark, room permitting
   EXPECT_NE(html.find("142 + 857 = 999"), std::string::npos);
@@ -22,7 +22,7 @@ TEST(LessonWheelTest, SevenInBaseTenAsATeacherDrawsIt) {
 }
 
 TEST(LessonWheelTest, SumsOnlyWhereTheyHold) {
-  std::string html = WheelPart(LessonFor(21, 10));  // 1/21 = 0.(047619): 047 + 619 = 666
+  std::string html = LessonWheel(LessonFor(21, 10));  // 1/21 = 0.(047619): 047 + 619 = 666
   EXPECT_EQ(html.find("class=\"sum\""), std::string::npos);
   std::string wheel = Between(html, "<div class=\"wheel-box\">", "</svg>");
   EXPECT_EQ(wheel.find("class=\"chord\""), std::string::npos);
@@ -30,7 +30,7 @@ TEST(LessonWheelTest, SumsOnlyWhereTheyHold) {
   EXPECT_EQ(AllBetween(html, "<line class=\"chord\"", "/>").size(), 3u);
   EXPECT_NE(html.find("<figcaption>3/21 = 0.<span class=\"period\">142857</span>"),
             std::string::npos);
-  html = WheelPart(LessonFor(13, 10));
+  html = LessonWheel(LessonFor(13, 10));
   EXPECT_NE(html.find("076 + 923 = 999"), std::string::npos);
   EXPECT_NE(html.find("form 1 more cycle of remainders:"), std::string::npos);
   EXPECT_NE(html.find("2/13 = 0.<span class=\"period\">153846</span><br>6 remainders:"),
@@ -39,7 +39,7 @@ TEST(LessonWheelTest, SumsOnlyWhereTheyHold) {
 }
 
 TEST(LessonWheelTest, ALongWheelThinsItsLabelsAndTellsThePositionUnderThePointer) {
-  std::string html = WheelPart(LessonFor(9967, 10));
+  std::string html = LessonWheel(LessonFor(9967, 10));
   std::string wheel = Between(html, "<div class=\"wheel-box\">", "</svg>");
   EXPECT_NE(wheel.find("data-count=\"9966\""), std::string::npos);
   size_t labels = AllBetween(wheel, "<title>", "</title>").size();
@@ -56,11 +56,11 @@ TEST(LessonWheelTest, ALongWheelThinsItsLabelsAndTellsThePositionUnderThePointer
   EXPECT_NE(html.find("The two halves of the period, 4983 digits each, add up digit by digit to "
                       "9"),
             std::string::npos);
-  EXPECT_NE(WheelPart(LessonFor(9967, 2)).find("form 1 more cycle"), std::string::npos);
+  EXPECT_NE(LessonWheel(LessonFor(9967, 2)).find("form 1 more cycle"), std::string::npos);
 }
 
 TEST(LessonWheelTest, ManyCyclesAreListedAndTheRestCounted) {
-  std::string html = WheelPart(LessonFor(9999, 10));  // 10 has the order 4 modulo 9999
+  std::string html = LessonWheel(LessonFor(9999, 10));  // 10 has the order 4 modulo 9999
   EXPECT_EQ(html.find("<figure"), std::string::npos);
   EXPECT_EQ(AllBetween(html, "<li>", "</li>").size(), 40u);
   EXPECT_NE(html.find("<li>2/9999 = 0.<span class=\"period\">0002</span>: 2, 20, 200, 2000</li>"),
@@ -69,7 +69,7 @@ TEST(LessonWheelTest, ManyCyclesAreListedAndTheRestCounted) {
 }
 
 TEST(LessonWheelTest, NoWheelWhereOneOverBTerminates) {
-  std::string html = WheelPart(LessonFor(8, 2));
+  std::string html = LessonWheel(LessonFor(8, 2));
   EXPECT_NE(html.find("1/8 terminates in base 2: its remainders end at 0 and close no wheel."),
             std::string::npos);
   EXPECT_EQ(html.find("<svg"), std::string::npos);
@@ -81,7 +81,7 @@ TEST(LessonWheelTest, CoordinatesWithAPointInAnyLocale) {
   if (!std::setlocale(LC_NUMERIC, "el_GR.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
     GTEST_SKIP() << "no locale with a decimal comma on this system";
   }
-  std::string html = WheelPart(LessonFor(7, 10));
+  std::string html = LessonWheel(LessonFor(7, 10));
   std::setlocale(LC_NUMERIC, before.c_str());
   std::string centre = Between(html, "<circle class=\"ring\" ", "/>");
   EXPECT_EQ(centre, "cx=\"300.0\" cy=\"300.0\" r=\"192.0\"");

@@ -42,8 +42,9 @@ std::string Check(bool agrees, const std::string& html) {
 std::string SharedPrimes(const BaseLesson& lesson) {
   const PeriodPrediction& why = lesson.prediction;
   std::string html = Paragraph(
-      Html(_("A prime p that both share, with %1$s in %2$d and %3$s in %4$d, needs ⌈e/f⌉ digits "
-             "before the digits can end or repeat:"),
+      Html(_("Each prime p that both share, with %1$s the highest power of p that divides %2$d "
+             "and %3$s the highest that divides %4$d, needs ⌈e/f⌉ digits before the digits can "
+             "end or repeat:"),
            "p<sup>e</sup>", lesson.denominator, "p<sup>f</sup>", lesson.base));
   html += "<ul class=\"shared\">\n";
   for (const SharedPrime& shared : why.shared) {
@@ -64,8 +65,8 @@ std::string Terminating(const BaseLesson& lesson) {
       Paragraph(Html(_("Every prime of %1$d divides %2$d: 1/%1$d terminates."), b, lesson.base));
   html += SharedPrimes(lesson);
   html += Paragraph(
-      Html(P_("So 1/%1$d has %2$d digit, the most that one of them needs.",
-              "So 1/%1$d has %2$d digits, the most that one of them needs.", why.digits_before),
+      Html(P_("So 1/%1$d has %2$d digit, the largest of the ⌈e/f⌉ above.",
+              "So 1/%1$d has %2$d digits, the largest of the ⌈e/f⌉ above.", why.digits_before),
            b, why.digits_before));
   bool agrees = lesson.period == 0 && lesson.digits_before == why.digits_before;
   return html +
@@ -86,10 +87,10 @@ std::string DigitsBefore(const BaseLesson& lesson) {
     html = Paragraph(Html(_("Not every prime of %1$d divides %2$d: 1/%1$d does not terminate."), b,
                           lesson.base));
     html += SharedPrimes(lesson);
-    html += Paragraph(Html(P_("So %d digit comes before the period, the most that one of them "
-                              "needs.",
-                              "So %d digits come before the period, the most that one of them "
-                              "needs.",
+    html += Paragraph(Html(P_("So %d digit comes before the period, the largest of the ⌈e/f⌉ "
+                              "above.",
+                              "So %d digits come before the period, the largest of the ⌈e/f⌉ "
+                              "above.",
                               why.digits_before),
                            why.digits_before));
   }
@@ -118,13 +119,14 @@ std::string Period(const BaseLesson& lesson) {
       why.shared.empty()
           ? Paragraph(Html(_("No prime to take away: B′ = %1$d, and φ(%1$d) = %2$d."), why.rest,
                            why.totient))
-          : Paragraph(Html(_("Without the primes it shares with %1$d, %2$d leaves B′ = %3$d, and "
-                             "φ(%3$d) = %4$d."),
+          : Paragraph(Html(_("Taking away from %2$d the primes it shares with %1$d leaves B′ = "
+                             "%3$d, and φ(%3$d) = %4$d."),
                            lesson.base, lesson.denominator, why.rest, why.totient));
   std::string congruence =
       std::to_string(lesson.base) + "<sup>k</sup> ≡ 1 (mod " + std::to_string(why.rest) + ")";
-  html += Paragraph(Html(_("The period is the order of %1$d modulo %2$d, the smallest k with %3$s. "
-                           "Here k = %4$d, and it divides φ(%2$d): %5$d = %4$d × %6$d."),
+  html += Paragraph(Html(_("The length of the period is the order of %1$d modulo %2$d, the "
+                           "smallest k with %3$s. Here k = %4$d, and it divides φ(%2$d): %5$d = "
+                           "%4$d × %6$d."),
                          lesson.base, why.rest, congruence.c_str(), why.period, why.totient,
                          why.totient / why.period));
   if (why.period <= kPowersListed) html += Powers(lesson);
@@ -136,7 +138,7 @@ std::string Period(const BaseLesson& lesson) {
 
 }  // namespace
 
-std::string WhyPart(const BaseLesson& lesson) {
+std::string LessonWhy(const BaseLesson& lesson) {
   std::string html = "<h3>" + Html(_("1. Why")) + "</h3>\n";
   html += "<ul class=\"primes\">\n<li>" +
           Html(_("The denominator: %s"), Factors(lesson.denominator).c_str()) + "</li>\n<li>" +

@@ -8,6 +8,6 @@
 
 namespace periodos {
 
-std::string WhyPart(const BaseLesson& lesson);
+std::string LessonWhy(const BaseLesson& lesson);
 
 }  // namespace periodos

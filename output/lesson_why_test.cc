@@ -19,14 +19,14 @@ TEST(LessonWhyTest, ThePrimesForetellWhatTheDivisionDoes) {
         "<li>2: 2<sup>2</sup> in 12, 2<sup>1</sup> in 10, so ⌈2/1⌉ = 2</li>",
         "So 2 digits come before the period",
         "<p class=\"check\">✓ The division below has 2 digits before the period.</p>",
-        "12 leaves B′ = 3, and φ(3) = 2.", "Here k = 1, and it divides φ(3): 2 = 1 × 2.",
+        "with 10 leaves B′ = 3, and φ(3) = 2.", "Here k = 1, and it divides φ(3): 2 = 1 × 2.",
         "<p class=\"powers\">10<sup>1</sup> ≡ 1 (mod 3)</p>",
         "<p class=\"check\">✓ The division below has a period of 1 digit.</p>"}},
       {8,
        10,
        {"The denominator: 8 = 2<sup>3</sup>", "Every prime of 8 divides 10: 1/8 terminates.",
         "<li>2: 2<sup>3</sup> in 8, 2<sup>1</sup> in 10, so ⌈3/1⌉ = 3</li>",
-        "So 1/8 has 3 digits, the most that one of them needs.",
+        "So 1/8 has 3 digits, the largest of the ⌈e/f⌉ above.",
         "<p class=\"check\">✓ The division below ends after 3 digits.</p>"}},
       {36,
        6,
@@ -44,33 +44,33 @@ TEST(LessonWhyTest, ThePrimesForetellWhatTheDivisionDoes) {
         "1.",
         "10<sup>1</sup> ≡ 3, 10<sup>2</sup> ≡ 2, 10<sup>3</sup> ≡ 6, 10<sup>4</sup> ≡ 4, "
         "10<sup>5</sup> ≡ 5, 10<sup>6</sup> ≡ 1 (mod 7)"}},
-      {14, 10, {"Without the primes it shares with 10, 14 leaves B′ = 7, and φ(7) = 6."}},
+      {14, 10, {"Taking away from 14 the primes it shares with 10 leaves B′ = 7, and φ(7) = 6."}},
       {9967, 2, {"Here k = 4983, and it divides φ(9967): 9966 = 4983 × 2."}},
   };
   for (const Case& c : cases) {
-    std::string html = WhyPart(LessonFor(c.denominator, c.base));
+    std::string html = LessonWhy(LessonFor(c.denominator, c.base));
     EXPECT_EQ(html.find("✗"), std::string::npos) << html;
     for (const char* told : c.told) EXPECT_NE(html.find(told), std::string::npos) << told;
   }
 }
 
 TEST(LessonWhyTest, PowersUpToTheSixteenthOnly) {
-  EXPECT_NE(WhyPart(LessonFor(17, 10)).find("10<sup>16</sup> ≡ 1 (mod 17)"), std::string::npos);
-  EXPECT_EQ(WhyPart(LessonFor(19, 10)).find("class=\"powers\""), std::string::npos);
+  EXPECT_NE(LessonWhy(LessonFor(17, 10)).find("10<sup>16</sup> ≡ 1 (mod 17)"), std::string::npos);
+  EXPECT_EQ(LessonWhy(LessonFor(19, 10)).find("class=\"powers\""), std::string::npos);
 }
 
 // A prediction that the division did not bear out would say so, and not tick it.
 TEST(LessonWhyTest, ADisagreementIsShown) {
   BaseLesson lesson = LessonFor(7, 10);
   lesson.period = 3;
-  std::string html = WhyPart(lesson);
+  std::string html = LessonWhy(lesson);
   EXPECT_NE(
       html.find("<p class=\"check wrong\">✗ The division below has a period of 3 digits.</p>"),
       std::string::npos)
       << html;
   lesson = LessonFor(8, 10);
   lesson.digits_before = 2;
-  EXPECT_NE(WhyPart(lesson).find("✗ The division below ends after 2 digits."), std::string::npos);
+  EXPECT_NE(LessonWhy(lesson).find("✗ The division below ends after 2 digits."), std::string::npos);
 }
 
 }  // namespace

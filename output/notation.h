@@ -4,27 +4,13 @@
 #include <string>
 #include <string_view>
 
-namespace periodos {
+#include "engine/expansion_parts.h"
+#include "engine/fraction.h"
 
-// A fraction as written, which need not be in lowest terms.
-struct Fraction {
-  int numerator = 0;
-  int denominator = 0;
-  bool operator==(const Fraction&) const = default;
-};
+namespace periodos {
 
 // "3/7".
 std::string FractionText(Fraction fraction);
-
-// The digits before the period and the period, without the "0" that closes a terminating
-// expansion's digit string in the result files.
-struct ExpansionParts {
-  std::string_view before;
-  std::string_view period;  // empty when the expansion terminates
-};
-
-// The parts of a DigitString with its PeriodLength.
-ExpansionParts SplitExpansion(std::string_view digit_string, int period_length, bool terminating);
 
 // "0.(428571)", "0.08(3)", "0.25": the radix mark of the catalog's language, and the period in
 // parentheses, for plain text where no bar can be drawn.

@@ -1,6 +1,6 @@
 #include "output/record.h"
 
-#include "console/format.h"
+#include "system/format.h"
 
 namespace periodos {
 

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "console/fakes.h"
 #include "output/record.h"
 #include "output/result_file.h"
+#include "system/fakes.h"
 
 namespace periodos {
 namespace {
 
 TEST(RecordItemsTest, AgreesWithTheWritesOfTheRecords) {
   for (int base : {7, 10}) {
-    FakeMachine machine;
+    FakeFiles machine;
     WrittenFiles written;
     ResultFile file = BeginResultFile(machine.files, written, "r.txt", base, {});
     WriteFractionStart(file, 1, 7);

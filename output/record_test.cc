@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "console/fakes.h"
 #include "output/result_file.h"
+#include "system/fakes.h"
 
 namespace periodos {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 class RecordTest : public testing::Test {
  protected:
   std::string Written() { return machine_.disk.files["r.txt"]; }
-  FakeMachine machine_;
+  FakeFiles machine_;
   ResultFile file_{machine_.files.OpenOutput("r.txt", kSiteOpenOutput)};
 };
 
@@ -24,7 +24,7 @@ TEST_F(RecordTest, FractionLineHasFourPositionFields) {
                {1000, 1001, "KLaSMA = 1000/1001"},
                {9998, 9999, "KLaSMA = 9998/9999"}};
   for (const Case& c : cases) {
-    FakeMachine machine;
+    FakeFiles machine;
     ResultFile file(machine.files.OpenOutput("r.txt", kSiteOpenOutput));
     WriteFractionStart(file, c.n, c.denominator);
     EXPECT_EQ(machine.disk.files["r.txt"], std::string("\r\n") + c.line + "\r\n");

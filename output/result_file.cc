@@ -1,6 +1,6 @@
 #include "output/result_file.h"
 
-#include "console/format.h"
+#include "system/format.h"
 
 namespace periodos {
 
@@ -19,12 +19,20 @@ void WriteBaseLine(ResultFile& file, int base) {
   file.WriteLineEnd();
 }
 
+// The last `count` digits of `value`, which has more than that.
+std::string LastDigits(int value, size_t count) {
+  std::string text = NumberText(value);
+  return text.substr(text.size() - count);
+}
+
 }  // namespace
 
 std::string MakeResultFileName(int denominator, int base) {
-  std::string four = NumberText(denominator + 10000);
-  std::string two = NumberText(base + 100);
-  return four.substr(four.size() - 4) + "_" + two.substr(two.size() - 2) + ".txt";
+  return LastDigits(denominator + 10000, 4) + "_" + LastDigits(base + 100, 2) + ".txt";
+}
+
+std::string LessonPageName(int denominator) {
+  return LastDigits(denominator + 10000, 4) + ".html";
 }
 
 void ResultFile::WriteNumber(long long value) {
@@ -48,18 +56,11 @@ std::optional<ResultFile> BeginUnlessPresent(Files& files, WrittenFiles& written
                                              Presence* presence) {
   OpenFile output = OpenForOutput(files, written, name);
   *presence = Presence::kAbsent;
-  // The length counts only once the lock is held: until then another run may still write.
-  if (output.Status(kSiteFileLength).regular) {
-    if (!output.TryLock()) {
-      *presence = Presence::kBusy;
-    } else if (output.Length(kSiteFileLength) != 0) {
-      // A file found empty is written as it is: nothing to truncate, and no forced writeback.
-      if (replace) {
-        output.Empty(kSiteOpenOutput);
-      } else {
-        *presence = Presence::kPresent;
-      }
-    }
+  if (output.Status(kSiteFileLength).regular) *presence = PresenceUnderLock(output, false);
+  // A file found empty is written as it is: nothing to truncate, and no forced writeback.
+  if (*presence == Presence::kPresent && replace) {
+    output.Empty(kSiteOpenOutput);
+    *presence = Presence::kAbsent;
   }
   if (*presence != Presence::kAbsent) {
     output.Close(kSiteCloseAll);

@@ -6,17 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ranges.h"
+#include "output/results_present.h"
 #include "output/written_files.h"
 #include "system/files.h"
 
 namespace periodos {
 
-// The bases of the result files.
-inline constexpr int kFirstBase = 2;
-inline constexpr int kLastBase = 10;
-
 // The denominator as four digits, "_", the base as two digits, ".txt": "0941_07.txt".
 std::string MakeResultFileName(int denominator, int base);
+
+// The name of the lesson page of a denominator: its four digits of the result files, ".html".
+std::string LessonPageName(int denominator);
 
 // The open ResultFile of the current base. Each operation is one write call, and a failure is
 // reported at the operation's own pgm-ctr site. No other run writes the file while it is open.
@@ -28,7 +29,7 @@ class ResultFile {
   void WriteText(std::string_view text) { file_.Write(text, kSiteWriteText); }
   void WriteNumber(long long value);
   void WriteLineEnd() { file_.Write("\r\n", kSiteWriteLineEnd); }
-  // The CloseAll of the base: the file is cut where the writing ended and closed, and then its
+  // The closing of the base: the file is cut where the writing ended and closed, and then its
   // lock is given up.
   void Close();
 
@@ -45,14 +46,10 @@ class ResultFile {
 ResultFile BeginResultFile(Files& files, WrittenFiles& written, const std::string& name, int base,
                            std::optional<OpenFile> lock);
 
-// What a look for results found when the file was opened for writing: nothing, data, or the
-// lock of another run, which is writing the file.
-enum class Presence { kAbsent, kPresent, kBusy };
-
-// The batch run's BeginResultFile, which makes the results-present test itself under the file's
-// own lock: a file that another run holds, or that holds data unless `replace` says to replace
-// it (its old data cut away first, at the site of creating or truncating), is closed as it was,
-// and `*presence` tells which.
+// The batch run's BeginResultFile, which makes the results-present test itself on the file it
+// opens for writing, under that file's own lock (PresenceUnderLock): a file that another run holds,
+// or that holds data unless `replace` says to replace it (its old data cut away first, at the site
+// of creating or truncating), is closed as it was, and `*presence` tells which.
 std::optional<ResultFile> BeginUnlessPresent(Files& files, WrittenFiles& written,
                                              const std::string& name, int base, bool replace,
                                              Presence* presence);

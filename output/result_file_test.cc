@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "console/fakes.h"
+#include "system/fakes.h"
 
 namespace periodos {
 namespace {
@@ -23,13 +23,19 @@ TEST(ResultFileTest, Names) {
   for (const Case& c : cases) EXPECT_EQ(MakeResultFileName(c.denominator, c.base), c.name);
 }
 
+TEST(ResultFileTest, LessonPageNames) {
+  EXPECT_EQ(LessonPageName(7), "0007.html");
+  EXPECT_EQ(LessonPageName(941), "0941.html");
+  EXPECT_EQ(LessonPageName(9967), "9967.html");
+}
+
 TEST(ResultFileTest, BaseLine) {
   struct Case {
     int base;
     const char* line;
   } cases[] = {{7, "BaSH ARiUMHSHS: 7 \r\n"}, {10, "BaSH ARiUMHSHS: 10 \r\n"}};
   for (const Case& c : cases) {
-    FakeMachine machine;
+    FakeFiles machine;
     WrittenFiles written;
     machine.disk.files["f.txt"] = "old results";
     ResultFile file = BeginResultFile(machine.files, written, "f.txt", c.base, {});
@@ -51,7 +57,7 @@ TEST(ResultFileTest, EachOperationFailsAtItsOwnSite) {
       {"line end", [](ResultFile& file) { file.WriteLineEnd(); }, kSiteWriteLineEnd},
   };
   for (const Case& c : cases) {
-    FakeMachine machine;
+    FakeFiles machine;
     WrittenFiles written;
     ResultFile file = BeginResultFile(machine.files, written, "f.txt", 7, {});
     machine.disk.fail_after_writes = machine.disk.writes;
@@ -63,7 +69,7 @@ TEST(ResultFileTest, EachOperationFailsAtItsOwnSite) {
       EXPECT_EQ(error.site, c.site) << c.name;
     }
   }
-  FakeMachine machine;
+  FakeFiles machine;
   WrittenFiles written;
   machine.disk.open_errors["f.txt"] = EACCES;
   try {
@@ -75,7 +81,7 @@ TEST(ResultFileTest, EachOperationFailsAtItsOwnSite) {
 }
 
 TEST(ResultFileTest, TheLockIsGivenUpOnlyOnceTheFileIsClosed) {
-  FakeMachine machine;
+  FakeFiles machine;
   WrittenFiles written;
   std::optional<OpenFile> lock = machine.files.OpenReadWrite("f.txt", kSiteOpenReadWrite);
   ASSERT_TRUE(lock->TryLock());
@@ -100,7 +106,7 @@ TEST(ResultFileTest, TheBatchRunTestsUnderTheFilesOwnLockAndLeavesOthersFilesAsT
       {"a pipe", Presence::kAbsent, "BaSH ARiUMHSHS: 7 \r\n"},
   };
   for (const Case& c : cases) {
-    FakeMachine machine;
+    FakeFiles machine;
     WrittenFiles written;
     std::string what = c.what;
     if (what == "held by another run") {

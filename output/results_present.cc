@@ -4,21 +4,25 @@
 
 namespace periodos {
 
-bool ResultsPresent(Files& files, const std::string& name, std::optional<OpenFile>* lock) {
+namespace {
+
+FoundResults FindToWrite(Files& files, const std::string& name) {
   OpenFile file = files.OpenReadWrite(name, kSiteOpenReadWrite);
   // A pipe or a device holds nothing that another run could cut, and needs no lock.
-  bool regular = file.Status(kSiteFileLength).regular;
-  // The length counts only once the lock is held: until then another run may still write.
-  bool present = (regular && !file.TryLock()) || file.Length(kSiteFileLength) != 0;
-  if (present || !regular) {
+  if (!file.Status(kSiteFileLength).regular) {
+    bool data = file.Length(kSiteFileLength) != 0;
     file.Close(kSiteCloseAll);
-  } else {
-    lock->emplace(std::move(file));
+    return {data ? Presence::kPresent : Presence::kAbsent, std::nullopt};
   }
-  return present;
+  Presence presence = PresenceUnderLock(file, false);
+  if (presence != Presence::kAbsent) {
+    file.Close(kSiteCloseAll);
+    return {presence, std::nullopt};
+  }
+  return {presence, std::move(file)};
 }
 
-Presence LookForResults(Files& files, const std::string& name) {
+Presence Look(Files& files, const std::string& name) {
   std::optional<FileStatus> named = files.StatusOf(name, kSiteOpenReadWrite);
   if (!named || !(named->regular || named->folder)) return Presence::kAbsent;
   if (named->folder) Fail(kAccessRefused, kSiteOpenReadWrite, EISDIR);
@@ -27,20 +31,20 @@ Presence LookForResults(Files& files, const std::string& name) {
   if (!file) return named->length != 0 ? Presence::kPresent : Presence::kAbsent;
   // A pipe put in the file's place meanwhile is opened and nothing more.
   if (!file->Status(kSiteFileLength).regular) return Presence::kAbsent;
-  if (!file->TryLockShared()) return Presence::kBusy;
-  return file->Length(kSiteFileLength) != 0 ? Presence::kPresent : Presence::kAbsent;
+  return PresenceUnderLock(*file, true);
 }
 
-void ReportResultsPresent(Console& console) {
-  console.EndLine();
-  console.EndLine();
-  console.PrintText("Ta apotelEsmata aytA Exoyn breueI kai brIskontai");
-  console.EndLine();
-  console.PrintText("se arxeIa");
-  console.EndLine();
-  console.EndLine();
-  console.EndLine();
-  console.WaitForEnter("PAthse ENTER gia trEjimo apO thn arxH ", true);
+}  // namespace
+
+FoundResults FindResults(Files& files, const std::string& name, Opening opening) {
+  if (opening == Opening::kToWrite) return FindToWrite(files, name);
+  return {Look(files, name), std::nullopt};
+}
+
+Presence PresenceUnderLock(OpenFile& file, bool shared) {
+  if (!(shared ? file.TryLockShared() : file.TryLock())) return Presence::kBusy;
+  // The length counts only once the lock is held: until then another run may still write.
+  return file.Length(kSiteFileLength) != 0 ? Presence::kPresent : Presence::kAbsent;
 }
 
 }  // namespace periodos

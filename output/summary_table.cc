@@ -28,7 +28,7 @@ struct Column {
 };
 
 std::string PeriodOfOne(const BaseSummary& base) {
-  if (base.first_period_length == 0) return _("terminates");
+  if (base.first_period_length == 0) return _("no period");
   std::string text = std::to_string(base.first_period_length) + ": " + base.first_period;
   if (text.size() <= kPeriodWidth) return text;
   return text.substr(0, kPeriodWidth - 3) + "...";
@@ -201,7 +201,7 @@ std::string CyclesAndPeriods(const std::vector<BaseSummary>& bases) {
   std::vector<Column> columns = {
       {Lines(C_("summary column", "base")), true, false},
       {Lines(C_("summary column", "cycles")), false, true},
-      {Lines(C_("summary column", "periods (fractions)")), false, true},
+      {Lines(C_("summary column", "period lengths (fractions)")), false, true},
   };
   std::vector<Row> rows;
   for (const BaseSummary& base : bases) {
@@ -220,9 +220,11 @@ std::string Field(const std::string& text, SummaryFormat format) {
   return quoted + "\"";
 }
 
+// The entries of a cell in one field, parted as the table parts them: a comma reads as a list
+// in every language, where ";" would be a question mark in Greek.
 std::string Joined(const Cell& cell) {
   std::string text;
-  for (const std::string& entry : cell) text += (text.empty() ? "" : "; ") + entry;
+  for (const std::string& entry : cell) text += (text.empty() ? "" : ", ") + entry;
   return text;
 }
 
@@ -251,18 +253,20 @@ std::string SummaryNote() {
       "rotations, those on other cycles, and 1/B itself when it is one; rotations: the\n"
       "n/B (n > 1) whose period is the period of 1/B read from another start; position\n"
       "lines: the records of the result files that name a position in the period of\n"
-      "1/B, which compare whole digit strings and so can count a terminating or mixed\n"
-      "fraction too; cycles: how many cycles of how many digits the purely periodic\n"
-      "fractions form; periods: each period length with its number of fractions.\n");
+      "1/B; the files compare whole digit strings, so they count a terminating or\n"
+      "mixed fraction of the right length too; cycles: how many cycles of how many\n"
+      "digits the purely periodic fractions form; period lengths: each length of a\n"
+      "period with its number of fractions.\n");
 }
 
 std::string SummaryHeadingRow(SummaryFormat format) {
-  return RowOf(format, {C_("summary field", "denominator"), C_("summary field", "base"),
-                        C_("summary field", "period length"), C_("summary field", "period"),
-                        C_("summary field", "terminating"), C_("summary field", "mixed"),
-                        C_("summary field", "purely periodic"), C_("summary field", "rotations"),
-                        C_("summary field", "other cycles"), C_("summary field", "position lines"),
-                        C_("summary field", "cycles"), C_("summary field", "periods (fractions)")});
+  return RowOf(format,
+               {C_("summary field", "denominator"), C_("summary field", "base"),
+                C_("summary field", "period length"), C_("summary field", "period"),
+                C_("summary field", "terminating"), C_("summary field", "mixed"),
+                C_("summary field", "purely periodic"), C_("summary field", "rotations"),
+                C_("summary field", "other cycles"), C_("summary field", "position lines"),
+                C_("summary field", "cycles"), C_("summary field", "period lengths (fractions)")});
 }
 
 std::string SummaryRows(SummaryFormat format, int denominator,

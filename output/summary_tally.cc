@@ -10,10 +10,8 @@ SummaryTally::SummaryTally(int base, int denominator)
 void SummaryTally::FractionDone(int numerator, const Expansion& fraction, int position) {
   if (numerator == 1) KeepFirstPeriod(fraction);
   int length = fraction.period_length;
-  // A terminating fraction has at least its closing "0", and its PeriodLength is 0.
-  bool purely_periodic = fraction.digit_string.size() == static_cast<size_t>(length);
   ++fractions_[length];
-  purely_periodic_[length] += purely_periodic;
+  purely_periodic_[length] += fraction.purely_periodic();
   summary_.position_lines += position != 0;
 }
 
@@ -21,9 +19,8 @@ void SummaryTally::KeepFirstPeriod(const Expansion& first) {
   if (first.terminating()) return;
   int length = first.period_length;
   summary_.first_period_length = length;
-  summary_.first_period =
-      std::string(first.digit_string.substr(first.digit_string.size() - length));
-  first_purely_periodic_ = first.digit_string.size() == static_cast<size_t>(length);
+  summary_.first_period = std::string(first.parts().period);
+  first_purely_periodic_ = first.purely_periodic();
 }
 
 BaseSummary SummaryTally::Summary() const {

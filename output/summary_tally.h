@@ -42,7 +42,7 @@ class SummaryTally : public FractionSink {
 
   BaseSummary summary_;
   bool first_purely_periodic_ = false;  // 1/B, which is neither a rotation nor on another cycle
-  // Per PeriodLength, 0 for the terminating ones: the fractions, and those of them that have no
+  // Per period length, 0 for the terminating ones: the fractions, and those of them that have no
   // digits before their period.
   std::vector<int> fractions_;
   std::vector<int> purely_periodic_;

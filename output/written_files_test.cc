@@ -27,7 +27,7 @@ TEST(WrittenFilesTest, AFileWrittenUnderOneNameIsRefusedUnderAnother) {
 TEST(WrittenFilesTest, ANameWrittenAgainAndPipesAndDevicesPass) {
   WrittenFiles written;
   written.Note("0005_02.txt", File(1, 10));
-  written.Note("0005_02.txt", File(1, 10));  // the same name again, as after a Restart
+  written.Note("0005_02.txt", File(1, 10));  // the same name again, as after a restart
   written.Note("0005_03.txt", File(1, 20, false));
   written.Note("0005_04.txt", File(1, 20, false));  // /dev/null under two names
 }

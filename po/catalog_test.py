@@ -33,6 +33,31 @@ ONE_SYLLABLE = {"για", "μια", "μιας", "πιο", "ποιο", "ποια"
 STRESSED_ONE_SYLLABLE = {"ή", "πού", "πώς"}
 
 
+# What a Greek mathematics teacher would correct, and what the school says instead; the
+# install test holds the Greek manual page to it too.
+SCHOOL_WORDS = [
+    (r"αμιγ[ώο]", "απλός περιοδικός, beside μεικτός"),
+    (r"περιστροφ", "κυκλική μετάθεση: a περιστροφή is a rotation in geometry"),
+    (r"(?i)\bτο (%\S+|\d+/\S+) (δεν )?(τερματίζεται|αρχίζει)",
+     "its expansion terminates, its digits start"),
+    (r"κλάσμα\S* [^.·:]*\b(τερματίζ|αρχίζει)", "its expansion terminates, its digits start"),
+    (r"(?<![/\w])(%d|\d+) τερματίζ", "είναι τερματιζόμενα, as the screens say"),
+    (r"περίοδοι \(", "μήκη περιόδου: the column counts lengths"),
+    (r"(?i)η περίοδος είναι η τάξη", "the length of the period is the order"),
+    (r"πολλαπλασιάζ\S* [^.]*\bεπί\b", "πολλαπλασιάζουμε ... με"),
+    (r"περισσεύει", "the remainder of the division"),
+    (r"μετρούν από", "αριθμούνται από"),
+    (r"από αυτά\.", "the largest of the ⌈e/f⌉ above"),
+    (r"^1\. Γιατί$", "a heading «Γιατί» reads as the conjunction"),
+    (r"Δείξτε", "Φέρτε τον δείκτη του ποντικιού"),
+    (r"[“”]", "«…»"),
+    (r"απαντάται", "το πρόγραμμα απαντά"),
+    (r"στρογγυλεμέν", "στρογγυλοποίηση"),
+    (r"κλάσμα που έχει φτάσει", "το κλάσμα στο οποίο έχει φτάσει"),
+    (r"ονομάζει τ[οα] αρχεί", "δείχνει το όνομα του αρχείου"),
+]
+
+
 def run(*command):
     return subprocess.run(list(command), capture_output=True, text=True)
 
@@ -127,6 +152,14 @@ class Catalog(unittest.TestCase):
                         if greek:
                             self.assertEqual(faults_of_word(word), "", word)
 
+    def test_the_greek_says_what_a_teacher_says(self):
+        for msgid, texts in translations(os.path.join(PO, "el.po")):
+            for text in texts:
+                for pattern, instead in SCHOOL_WORDS:
+                    with self.subTest(msgid=msgid[:40], pattern=pattern):
+                        self.assertNotRegex(text.replace("\n", " "), re.compile(pattern, re.M),
+                                            instead)
+
     def test_the_check_of_the_greek_finds_faults(self):
         for word, fault in [("κλάσμα", ""), ("περίοδος", ""), ("είναι", ""), ("ΕΠΙΛΟΓΗ", ""),
                             ("για", ""), ("ή", ""), ("του", ""), ("ψηφίων", ""), ("Χρήση", ""),
@@ -135,6 +168,17 @@ class Catalog(unittest.TestCase):
                             ("τού", "1 stress marks for 0"), ("ΕΠΙΛΟΓΉ", "a stress mark in capitals"),
                             ("κλάσμά", "2 stress marks for 1")]:
             self.assertEqual(faults_of_word(word), fault, word)
+        for text, corrected in [
+                ("Το 1/4 τερματίζεται μετά από 2 ψηφία.", True),
+                ("Το ανάπτυγμα του 1/4 τερματίζεται μετά από 2 ψηφία.", False),
+                ("Το %1$s αρχίζει από τη θέση %2$d", True), ("Τα ψηφία του %1$s αρχίζουν", False),
+                ("Ένα κλάσμα n/7 αρχίζει εκεί", True), ("το 1/%1$d δεν τερματίζεται", True),
+                ("0 τερματίζονται", True), ("%d είναι τερματιζόμενα", False),
+                ("αμιγώς περιοδικά", True), ("απλά περιοδικά", False),
+                ("περίοδοι (κλάσματα)", True), ("μήκη περιόδου (κλάσματα)", False),
+                ("1. Γιατί", True), ("1. Η εξήγηση", False)]:
+            found = [p for p, _ in SCHOOL_WORDS if re.search(p, text, re.M)]
+            self.assertEqual(bool(found), corrected, text)
 
 
 if __name__ == "__main__":

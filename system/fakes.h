@@ -102,6 +102,13 @@ class FakeDisk : public Disk {
   long long calls_ = 0;  // write calls, interrupted ones included
 };
 
+// Files on a fake disk.
+struct FakeFiles {
+  FakeInterrupts interrupts;
+  FakeDisk disk;
+  Files files{disk, interrupts};
+};
+
 // A pipe that the code under test writes into, read once it is done: at most what the pipe
 // holds (64 KiB) before the reading.
 class OutputPipe {

@@ -1,4 +1,4 @@
-#include "console/format.h"
+#include "system/format.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "output/progress.h"
+#include "driver/progress.h"
 
 namespace periodos {
 

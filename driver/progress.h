@@ -1,4 +1,4 @@
-// The progress line that the screen shows for each fraction.
+// The progress line that the screen of the interactive run shows for each fraction.
 #pragma once
 
 #include "console/console.h"
