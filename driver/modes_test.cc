@@ -11,7 +11,7 @@ namespace {
 
 TEST(ModesTest, EachModeHasOneRow) {
   for (Mode mode : {Mode::kInteractive, Mode::kBatch, Mode::kSummary, Mode::kLesson, Mode::kExplain,
-                    Mode::kHelp, Mode::kVersion}) {
+                    Mode::kWorksheet, Mode::kHelp, Mode::kVersion}) {
     int rows = 0;
     for (const ModeRow& row : Modes()) rows += row.mode == mode;
     EXPECT_EQ(rows, 1) << static_cast<int>(mode);
@@ -38,6 +38,17 @@ TEST(ModesTest, TheOptionsOfTheModesAreTheirOwn) {
   }
   EXPECT_EQ(RowOf(Mode::kInteractive).takes_denominators, false);
   EXPECT_EQ(RowOf(Mode::kBatch).takes_denominators, true);
+}
+
+// The result files' modes name the bases 2 to 10, the worksheets go up to 16; the bases that
+// a mode takes when none are given are among those it may be given.
+TEST(ModesTest, TheLargestBaseOfEachMode) {
+  for (const ModeRow& row : Modes()) {
+    if (std::holds_alternative<TextRunner>(row.run)) continue;
+    EXPECT_LE(row.last_base, row.largest_base) << static_cast<int>(row.mode);
+    EXPECT_EQ(row.largest_base, row.mode == Mode::kWorksheet ? 16 : 10)
+        << static_cast<int>(row.mode);
+  }
 }
 
 TEST(ModesTest, TheTextModesComeFirstHelpBeforeTheVersion) {
