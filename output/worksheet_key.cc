@@ -126,6 +126,25 @@ std::string Repeating(const BigNumber& whole, const std::string& period, int bas
 
 // The textbook's method: x times b^k and times b^(k+m) have the same digits after the point, so
 // their difference is a whole number; then divide, and reduce by the greatest common divisor.
+// "100x", and "x" alone for 1x.
+std::string Times(const std::string& power) {
+  return power == "1" ? "x" : power + "x";
+}
+
+// The multipliers of x: b^k and b^(k+m), or b^m alone when no digit comes before the period.
+std::string Multipliers(const FractionWorking& working) {
+  int base = working.base;
+  if (working.k == 0) {
+    return Html(_("No digits before the period; digits in the period: m = %1$d. So x is "
+                  "multiplied by %2$s:"),
+                working.m, Both(working.power_k_plus_m, base).c_str());
+  }
+  return Html(_("Digits before the period: k = %1$d; digits in the period: m = %2$d. So x is "
+                "multiplied by %3$s and by %4$s:"),
+              working.k, working.m, Both(working.power_k, base).c_str(),
+              Both(working.power_k_plus_m, base).c_str());
+}
+
 std::string FractionWorkingHtml(const Exercise& exercise) {
   int base = exercise.base;
   FractionWorking working = WorkOutFraction(exercise.expansion, base);
@@ -133,24 +152,23 @@ std::string FractionWorkingHtml(const Exercise& exercise) {
   std::string shown =
       x.whole + RadixMark() + x.before + x.period + x.period + (x.period.empty() ? "" : "…");
   std::string html = "<p>" + Html(_("Let x = %s"), Escaped(shown).c_str()) + "</p><p>";
-  std::string power_k = working.power_k.Text();
-  std::string power_k_m = working.power_k_plus_m.Text();
+  std::string times_k = Times(working.power_k.Text());
+  std::string times_k_m = Times(working.power_k_plus_m.Text());
   if (working.HasPeriod()) {
-    html += Html(_("Digits before the period: k = %1$d; digits in the period: m = %2$d. So x is "
-                   "multiplied by %3$s and by %4$s:"),
-                 working.k, working.m, Both(working.power_k, base).c_str(),
-                 Both(working.power_k_plus_m, base).c_str()) +
-            "</p><p>" + power_k +
-            "x = " + Escaped(Repeating(working.whole_times_k, x.period, base)) + ", " + power_k_m +
-            "x = " + Escaped(Repeating(working.whole_times_k_m, x.period, base)) + "</p><p>" +
-            Html(_("Subtracting, the digits after the point cancel: %1$sx − %2$sx = %3$s − %4$s, "
+    html += Multipliers(working) + "</p><p>";
+    if (working.k > 0) {
+      html += times_k + " = " + Escaped(Repeating(working.whole_times_k, x.period, base)) + ", ";
+    }
+    html += times_k_m + " = " + Escaped(Repeating(working.whole_times_k_m, x.period, base)) +
+            "</p><p>" +
+            Html(_("Subtracting, the digits after the point cancel: %1$s − %2$s = %3$s − %4$s, "
                    "so %5$sx = %6$s."),
-                 power_k_m.c_str(), power_k.c_str(), Both(working.whole_times_k_m, base).c_str(),
+                 times_k_m.c_str(), times_k.c_str(), Both(working.whole_times_k_m, base).c_str(),
                  Both(working.whole_times_k, base).c_str(), working.denominator.Text().c_str(),
                  working.difference.Text().c_str());
   } else {
-    html += Html(_("Digits after the point: k = %1$d. So x is multiplied by %2$s: %3$sx = %4$s."),
-                 working.k, Both(working.power_k, base).c_str(), power_k.c_str(),
+    html += Html(_("Digits after the point: k = %1$d. So x is multiplied by %2$s: %3$s = %4$s."),
+                 working.k, Both(working.power_k, base).c_str(), times_k.c_str(),
                  Both(working.whole_times_k, base).c_str());
   }
   std::string difference = working.difference.Text();

@@ -80,6 +80,15 @@ TEST(WorksheetKeyTest, TheFractionByTheTwoMultipliers) {
             std::string::npos)
       << text;
   EXPECT_NE(text.find("8x − 2x = 6 (110 in base 2) − 1, so 6x = 5"), std::string::npos) << text;
+  // The textbook's 2,8̄: one multiplier, and x itself.
+  Exercise eight = Made(ExerciseKind::kFraction, 10, 26, 9, {"2", "", "8"});
+  text = TextOf(WorkingHtml(eight));
+  EXPECT_NE(text.find("No digits before the period; digits in the period: m = 1. So x is "
+                      "multiplied by 10:10x = 28.88…Subtracting, the digits after the point "
+                      "cancel: 10x − x = 28 − 2, so 9x = 26."),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("divisor of 26 and 9 is 1, so x = 26/9"), std::string::npos) << text;
   Exercise ends = Made(ExerciseKind::kFraction, 10, 1448, 25, {"57", "92", ""});
   text = TextOf(WorkingHtml(ends));
   EXPECT_NE(text.find("100x = 5792"), std::string::npos) << text;
