@@ -16,11 +16,12 @@ CXX_FOLDERS := system console engine output driver fuzz bench
 .PHONY: deps deps-program deps-clang build program run install package pot lint test \
 	test-quick test-sanitizers fuzz bench clean
 
-# Installs the Debian packages of $(1) that are missing.
+# Installs the Debian packages of $(1) that are missing. What it says goes to standard error,
+# so that `make run | ...` gets the program's output alone.
 install-missing = missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
-	  echo "Installing:" $$missing; \
-	  $(SUDO) apt-get update -q && $(SUDO) apt-get install -y -q $$missing; \
+	  echo "Installing:" $$missing >&2; \
+	  { $(SUDO) apt-get update -q && $(SUDO) apt-get install -y -q $$missing; } >&2; \
 	fi
 
 deps-program:
@@ -36,16 +37,19 @@ build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# The program alone, without the tests and what they need.
+# The program alone, without the tests and what they need, as $(PROGRAM_BUILD_DIR)/periodos.
+# The build's messages go to standard error, so that `make run | ...` gets the program's output
+# alone.
 program: deps-program
 	@cmake -S . -B $(PROGRAM_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
 	  >/dev/null
-	@cmake --build $(PROGRAM_BUILD_DIR) -j $(JOBS) --target periodos
+	@cmake --build $(PROGRAM_BUILD_DIR) -j $(JOBS) --target periodos >&2
 
-# The result files go to results/; ARGS are handed to the program: make run ARGS='--greek'.
+# The result files go to RESULTS_DIR; ARGS are handed to the program: make run ARGS='--greek'.
+RESULTS_DIR ?= results
 run: program
-	@mkdir -p results
-	@cd results && ../$(PROGRAM_BUILD_DIR)/periodos $(ARGS)
+	@mkdir -p $(RESULTS_DIR)
+	@cd $(RESULTS_DIR) && $(abspath $(PROGRAM_BUILD_DIR))/periodos $(ARGS)
 
 # Into PREFIX (/usr/local), under DESTDIR when it is set.
 install: program

@@ -52,6 +52,7 @@ void KeyDecoder::Feed(uint8_t byte, int64_t elapsed_ns, std::vector<Key>& keys) 
 void KeyDecoder::Idle(int64_t elapsed_ns, std::vector<Key>& keys) {
   if (elapsed_ns < kEscapeTimeoutNs) return;
   if (state_ == kEscape) keys.push_back({Key::kEscape});
+  if (state_ == kUtf8) keys.push_back({Key::kChar, kSubstitute});  // its bytes are there
   state_ = kGround;
 }
 
@@ -74,7 +75,13 @@ void KeyDecoder::Ground(uint8_t byte, std::vector<Key>& keys) {
   } else if (byte >= 0xC2 && byte <= 0xF4) {
     continuation_bytes_ = byte < 0xE0 ? 1 : byte < 0xF0 ? 2 : 3;
     codepoint_ = byte & (0x3F >> continuation_bytes_);
+    lowest_ = byte == 0xE0 ? 0xA0 : byte == 0xF0 ? 0x90 : 0x80;
+    highest_ = byte == 0xED ? 0x9F : byte == 0xF4 ? 0x8F : 0xBF;
     state_ = kUtf8;
+  } else {
+    // A byte that no UTF-8 character starts with (a letter typed on an ISO-8859-7 terminal):
+    // dropped, it would join the digits on each side of it into another number.
+    keys.push_back({Key::kChar, kSubstitute});
   }
 }
 
@@ -96,10 +103,14 @@ void KeyDecoder::Ss3(uint8_t byte, std::vector<Key>& keys) {
 }
 
 void KeyDecoder::Utf8(uint8_t byte, std::vector<Key>& keys) {
-  if ((byte & 0xC0) != 0x80) {
+  if (byte < lowest_ || byte > highest_) {
+    // The character is cut short: it is entered as what it is, and the byte starts afresh.
+    keys.push_back({Key::kChar, kSubstitute});
     state_ = kGround;
     return Ground(byte, keys);
   }
+  lowest_ = 0x80;
+  highest_ = 0xBF;
   codepoint_ = (codepoint_ << 6) | (byte & 0x3F);
   if (--continuation_bytes_ > 0) return;
   state_ = kGround;

@@ -37,7 +37,8 @@ class KeyDecoder {
  public:
   // Decodes one byte that came `elapsed_ns` after the previous one; completed keys go to `keys`.
   void Feed(uint8_t byte, int64_t elapsed_ns, std::vector<Key>& keys);
-  // No byte came for `elapsed_ns` since the last one: completes a lone Esc after the timeout.
+  // No byte came for `elapsed_ns` since the last one: completes a lone Esc after the timeout,
+  // and enters a character cut short as kSubstitute.
   void Idle(int64_t elapsed_ns, std::vector<Key>& keys);
   // True while an Esc or a started sequence waits for the bytes that would complete it.
   bool Waiting() const { return state_ != kGround && state_ != kAfterCr; }
@@ -53,6 +54,10 @@ class KeyDecoder {
   std::string params_;
   uint32_t codepoint_ = 0;
   int continuation_bytes_ = 0;
+  // The range of the next byte of a UTF-8 character, narrower after some first bytes, so that
+  // no character comes in more bytes than it needs, nor past U+10FFFF, nor as a surrogate.
+  uint8_t lowest_ = 0x80;
+  uint8_t highest_ = 0xBF;
 };
 
 }  // namespace periodos

@@ -66,14 +66,68 @@ TEST(KeyDecoderTest, Table) {
       {"stray continuation",
        "\x80"
        "c",
-       {Char('c')}},
+       {Char(kSubstitute), Char('c')}},
       {"broken utf8",
        "\xc3"
        "d",
-       {Char('d')}},
+       {Char(kSubstitute), Char('d')}},
       {"sequence cut by control", "\x1b[\r", {kEnter}},
   };
   for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.name;
+}
+
+// Bytes that are no UTF-8 character are each entered as the substitute, so that the digits
+// on each side of them never join into another number.
+TEST(KeyDecoderTest, BytesThatAreNoCharacterAreTheSubstitute) {
+  const Key sub = Char(kSubstitute);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<Key> keys;
+  } cases[] = {
+      {"a byte no character starts with",
+       "1\xff"
+       "00",
+       {Char('1'), sub, Char('0'), Char('0')}},
+      {"an ISO-8859-7 capital Epsilon",
+       "1\xc5"
+       "3",
+       {Char('1'), sub, Char('3')}},
+      {"a character cut short",
+       "1\xe2\x82"
+       "00",
+       {Char('1'), sub, Char('0'), Char('0')}},
+      {"cut short at the end", "1\xce", {Char('1'), sub}},
+      {"two bytes for one", "\xc0\xb1", {sub, sub}},
+      {"three bytes for one", "\xe0\x80\xb1", {sub, sub, sub}},
+      {"a surrogate", "\xed\xa0\x80", {sub, sub, sub}},
+      {"past U+10FFFF", "\xf4\x90\x80\x80", {sub, sub, sub, sub}},
+      {"a first byte past them all",
+       "\xf5"
+       "7",
+       {sub, Char('7')}},
+      {"the last two-byte character stays", "\xdf\xbf", {sub}},  // U+07FF has no PC code
+      {"the first four-byte character stays",
+       "\xf0\x90\x80\x80"
+       "1",
+       {sub, Char('1')}},
+      {"Greek stays Greek",
+       "\xce\x95"
+       "3",
+       {Char('E'), Char('3')}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Decode(c.bytes), c.keys) << c.name;
+}
+
+TEST(KeyDecoderTest, ACharacterCutShortByTheTimeoutIsTheSubstitute) {
+  KeyDecoder decoder;
+  std::vector<Key> keys;
+  decoder.Feed(0xCE, kQuick, keys);
+  EXPECT_TRUE(decoder.Waiting());
+  decoder.Feed(0x95, kQuick, keys);  // its second byte in time: one letter
+  decoder.Feed(0xCE, kQuick, keys);
+  decoder.Feed(0x95, kLate, keys);  // too late: the first byte alone, then a stray one
+  EXPECT_EQ(keys, (std::vector<Key>{Char('E'), Char(kSubstitute), Char(kSubstitute)}));
 }
 
 TEST(KeyDecoderTest, GreekKeyboardLayout) {

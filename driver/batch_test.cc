@@ -2,17 +2,23 @@
 
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "console/fakes.h"
 #include "driver/fakes.h"
 #include "driver/run.h"
+#include "output/record_items.h"
 #include "output/result_file.h"
 
 namespace periodos {
@@ -195,6 +201,41 @@ TEST(BatchTest, AFailedFileOperationEndsTheRunAndKeepsWhatWasWritten) {
   }
 }
 
+// A file-size limit cuts an item short wherever it falls: the file ends where its last whole
+// item ends, as the write calls of a quiet run end, and the run says the disk is full.
+TEST(BatchTest, AFileSizeLimitLeavesWholeItemsOnly) {
+  const std::string quiet = Interactive(941).files["0941_02.txt"];
+  std::vector<size_t> ends;
+  size_t end = 0;
+  for (size_t size : WriteSizesOf(quiet)) ends.push_back(end += size);
+  for (rlim_t limit : {80'896, 5'000, 123'457, 1'000}) {
+    char pattern[] = "/tmp/periodos_limit_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string folder = pattern;
+    int code = ExitCodeInChild([&] {
+      if (chdir(folder.c_str()) != 0) return 9;
+      rlimit size_limit{limit, limit};
+      setrlimit(RLIMIT_FSIZE, &size_limit);
+      RealDisk disk;
+      FakeInterrupts interrupts;
+      Files files(disk, interrupts);
+      FakeClock clock;
+      OutputPipe said;
+      StatusLine status(said.fd(), false, clock);
+      auto expander = std::make_unique<Expander>();
+      return RunBatch({941}, {files, interrupts, status}, *expander, false).status;
+    });
+    EXPECT_EQ(code, Ending::kFailed) << limit;
+    std::ifstream in(folder + "/0941_02.txt", std::ios::binary);
+    std::string cut((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_LE(cut.size(), limit);
+    EXPECT_EQ(quiet.compare(0, cut.size(), cut), 0) << limit;
+    EXPECT_TRUE(std::binary_search(ends.begin(), ends.end(), cut.size()))
+        << limit << " leaves " << cut.size() << " bytes, inside an item";
+    std::filesystem::remove_all(folder);
+  }
+}
+
 TEST(BatchTest, CtrlCEndsBetweenTwoItems) {
   Batch batch;
   batch.interrupts.break_after_looks = 40;
@@ -246,6 +287,39 @@ TEST(StatusLineTest, IsCutToANarrowTerminal) {
               "\r\x1b[K" + line.substr(0, columns - 1))
         << columns;
   }
+}
+
+// A Greek line on a narrow terminal keeps every character that fits and ends on a whole letter.
+TEST(StatusLineTest, AGreekLineIsCutByCharacters) {
+  std::string before = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+  Pty pty;
+  ASSERT_GE(pty.terminal, 0);
+  pty.MakeRaw();
+  const std::string line = "periodos: 9967, βάση 10: 1234/9967 (95%)";  // 40 characters
+  struct Case {
+    unsigned short columns;
+    std::string shown;
+  } cases[] = {
+      {18, "periodos: 9967, β"},
+      {22, "periodos: 9967, βάση "},
+      {40, "periodos: 9967, βάση 10: 1234/9967 (95%"},
+      {41, line},
+      {80, line},
+  };
+  for (const Case& c : cases) {
+    winsize size{};
+    size.ws_row = 24;
+    size.ws_col = c.columns;
+    ioctl(pty.terminal, TIOCSWINSZ, &size);
+    FakeClock clock;
+    StatusLine status(pty.terminal, true, clock);
+    status.Show(line);
+    char buffer[256];
+    ssize_t length = read(pty.master, buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, std::max<ssize_t>(length, 0)), "\r\x1b[K" + c.shown) << c.columns;
+  }
+  std::setlocale(LC_CTYPE, before.c_str());
 }
 
 }  // namespace

@@ -20,8 +20,10 @@
 #include "driver/status_line.h"
 #include "system/catalog.h"
 #include "system/clock.h"
+#include "system/escaped.h"
 #include "system/files.h"
 #include "system/formatted.h"
+#include "system/signal_flags.h"
 #include "system/signals.h"
 #include "system/tty_modes.h"
 #include "system/write_all.h"
@@ -139,12 +141,13 @@ Ending UsageError(const std::string& message) {
 
 Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
   const Options& options = command_line.options;
-  if (!command_line.error.empty()) return UsageError(command_line.error);
+  if (command_line.wrong) return UsageError(command_line.error);
   const Runner& runner = RowOf(options.mode).run;
   if (auto text = std::get_if<TextRunner>(&runner)) return Print((*text)(), output_closed);
   // A folder that cannot be entered is not a wrong command line: as make -C says it.
   if (!options.directory.empty() && chdir(options.directory.c_str()) != 0) {
-    return Ending(Ending::kFailed, 0, Said(options.directory + ": " + std::strerror(errno)));
+    return Ending(Ending::kFailed, 0,
+                  Said(Escaped(options.directory) + ": " + std::strerror(errno)));
   }
   InstallSignalHandlers();
   if (auto run = std::get_if<ScreenRunner>(&runner)) {
@@ -154,11 +157,19 @@ Ending RunMode(const ParsedCommandLine& command_line, bool output_closed) {
   return ToStandardOutput(std::get<OutputRunner>(runner), options, output_closed);
 }
 
+// The signal that came to end the program and has not ended it yet, or 0.
+int PendingEnd() {
+  if (int signal_number = EndingSignalPending()) return signal_number;
+  return BreakPending() ? SIGINT : 0;
+}
+
 // The one way out of the process.
 int Exit(const Ending& ending) {
   // Standard error that cannot be written has nobody left to tell.
   WriteEverything(STDERR_FILENO, ending.said);
-  if (ending.signal) EndBySignal(ending.signal);
+  // A signal that came while the mode ended, as when it waited on a full standard error,
+  // ends the process by that signal, whatever else the mode met: status 1 would hide it.
+  if (int signal_number = ending.signal ? ending.signal : PendingEnd()) EndBySignal(signal_number);
   return ending.status;
 }
 

@@ -6,6 +6,7 @@
 #include "driver/modes.h"
 #include "engine/ranges.h"
 #include "system/catalog.h"
+#include "system/escaped.h"
 #include "system/formatted.h"
 
 namespace periodos {
@@ -162,6 +163,7 @@ class Parser {
   Mode ChosenMode() {
     for (const ModeRow& row : Modes()) {
       if (!std::holds_alternative<TextRunner>(row.run) || !Given(row.option.letter)) continue;
+      result_.wrong = false;
       result_.error.clear();
       return row.mode;
     }
@@ -187,10 +189,10 @@ class Parser {
         Error(chosen->largest_base == kLastBase
                   ? Formatted(_("'%s' is not a base from 2 to 10, nor a list of them such as "
                                 "2,6,10"),
-                              bases_text_.c_str())
+                              Escaped(bases_text_).c_str())
                   : Formatted(_("'%1$s' is not a base from 2 to %2$d, nor a list of them such as "
                                 "2,8,16"),
-                              bases_text_.c_str(), chosen->largest_base));
+                              Escaped(bases_text_).c_str(), chosen->largest_base));
       }
     }
     if (options.bases.empty()) {
@@ -204,7 +206,7 @@ class Parser {
   void Operand(const std::string& argument) {
     int denominator = DenominatorOf(argument);
     if (!denominator) {
-      Error(Formatted(_("'%s' is not a denominator from 3 to 9999"), argument.c_str()));
+      Error(Formatted(_("'%s' is not a denominator from 3 to 9999"), Escaped(argument).c_str()));
       return;
     }
     // Each denominator once, where it first appears: a second time would only find the
@@ -225,11 +227,11 @@ class Parser {
         found = &option;
         if (option.name == name) break;
       } else {
-        Error(Formatted(_("option '--%s' is ambiguous"), name.c_str()));
+        Error(Formatted(_("option '--%s' is ambiguous"), Escaped(name).c_str()));
         return;
       }
     }
-    if (!found) return Error(Formatted(_("unrecognized option '--%s'"), name.c_str()));
+    if (!found) return Error(Formatted(_("unrecognized option '--%s'"), Escaped(name).c_str()));
     if (!found->takes_value) {
       if (equals != std::string::npos) {
         return Error(Formatted(_("option '--%s' doesn't allow an argument"), found->name));
@@ -244,10 +246,13 @@ class Parser {
   }
 
   void Shorts(const std::string& letters) {
-    for (size_t i = 0; i < letters.size() && result_.error.empty(); ++i) {
+    for (size_t i = 0; i < letters.size() && !result_.wrong; ++i) {
       char letter = letters[i];
       const OptionName* option = ShortOption(letter);
-      if (!option) return Error(Formatted(_("invalid option -- '%c'"), letter));
+      if (!option) {
+        return Error(
+            Formatted(_("invalid option -- '%s'"), Escaped(std::string(1, letter)).c_str()));
+      }
       if (!option->takes_value) {
         Apply(letter, "");
         continue;
@@ -255,7 +260,8 @@ class Parser {
       // The value is the rest of this argument, or else the next one.
       if (i + 1 < letters.size()) return Apply(letter, letters.substr(i + 1));
       if (index_ + 1 >= arguments_.size()) {
-        return Error(Formatted(_("option requires an argument -- '%c'"), letter));
+        return Error(Formatted(_("option requires an argument -- '%s'"),
+                               Escaped(std::string(1, letter)).c_str()));
       }
       return Apply(letter, arguments_[++index_]);
     }
@@ -276,7 +282,7 @@ class Parser {
         if (!options.explained.denominator) {
           Error(
               Formatted(_("'%s' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"),
-                        value.c_str()));
+                        Escaped(value).c_str()));
         }
         break;
       case 'b':
@@ -285,7 +291,7 @@ class Parser {
       case 'F':
         if (!FormatOf(value, &options.format)) {
           Error(Formatted(_("'%s' is not a format of the summary: table, csv or tsv"),
-                          value.c_str()));
+                          Escaped(value).c_str()));
         }
         break;
       case 'C':
@@ -304,31 +310,34 @@ class Parser {
       case 'K':
         if (!KindsOf(value, &sheet.request.kinds)) {
           Error(Formatted(_("'%s' is not a list of the kinds digits, fraction and other"),
-                          value.c_str()));
+                          Escaped(value).c_str()));
         }
         break;
       case 'X':
         sheet.request.exercises = NumberIn(value, 1, kMostExercises);
         if (!sheet.request.exercises) {
-          Error(Formatted(_("'%s' is not a number of exercises from 1 to 60"), value.c_str()));
+          Error(Formatted(_("'%s' is not a number of exercises from 1 to 60"),
+                          Escaped(value).c_str()));
         }
         break;
       case 'L':
         sheet.request.level = NumberIn(value, kFirstLevel, kLastLevel);
         if (!sheet.request.level) {
-          Error(Formatted(_("'%s' is not a level: 1, 2 or 3"), value.c_str()));
+          Error(Formatted(_("'%s' is not a level: 1, 2 or 3"), Escaped(value).c_str()));
         }
         break;
       case 'Q':
         sheet.code = value;
         if (!GoodCode(value)) {
-          Error(Formatted(_("'%s' is not a code of 1 to 32 letters and digits"), value.c_str()));
+          Error(Formatted(_("'%s' is not a code of 1 to 32 letters and digits"),
+                          Escaped(value).c_str()));
         }
         break;
       case 'N':
         sheet.variants = NumberIn(value, 1, kMostVariants);
         if (!sheet.variants) {
-          Error(Formatted(_("'%s' is not a number of variants from 1 to 60"), value.c_str()));
+          Error(Formatted(_("'%s' is not a number of variants from 1 to 60"),
+                          Escaped(value).c_str()));
         }
         break;
       case 'A':
@@ -338,7 +347,10 @@ class Parser {
   }
 
   void Error(const std::string& message) {
-    if (result_.error.empty()) result_.error = message;
+    // The first fault is the one told.
+    if (result_.wrong) return;
+    result_.wrong = true;
+    result_.error = message;
   }
 
   const std::vector<std::string>& arguments_;

@@ -37,7 +37,9 @@ struct Options {
 // What the command line asks for, or what is wrong with it.
 struct ParsedCommandLine {
   Options options;
-  std::string error;  // empty when the command line is good: "unknown option '-x'"...
+  // The command line is wrong, whatever `error` says of it: a translation may say nothing.
+  bool wrong = false;
+  std::string error;  // how it is wrong: "unknown option '-x'"...
 };
 
 // Short options may be grouped (-sC DIR), long ones abbreviated (--sum); an option's value

@@ -49,6 +49,7 @@ TEST(OptionsTest, CommandLines) {
     for (const std::string& argument : c.arguments) line += argument + " ";
     ParsedCommandLine parsed = ParseCommandLine(c.arguments);
     EXPECT_EQ(parsed.error, "") << line;
+    EXPECT_FALSE(parsed.wrong) << line;
     EXPECT_EQ(parsed.options.mode, c.mode) << line;
     EXPECT_EQ(parsed.options.directory, c.directory) << line;
     EXPECT_EQ(parsed.options.denominators, c.denominators) << line;
@@ -85,6 +86,7 @@ TEST(OptionsTest, ModesAndTheirBases) {
     for (const std::string& argument : c.arguments) line += argument + " ";
     ParsedCommandLine parsed = ParseCommandLine(c.arguments);
     EXPECT_EQ(parsed.error, "") << line;
+    EXPECT_FALSE(parsed.wrong) << line;
     EXPECT_EQ(parsed.options.mode, c.mode) << line;
     EXPECT_EQ(parsed.options.denominators, c.denominators) << line;
     EXPECT_EQ(parsed.options.bases, c.bases) << line;
@@ -126,9 +128,18 @@ TEST(OptionsTest, Errors) {
       {{"-s", "-l", "7"}, "--summary, --lesson, --explain and --worksheet go alone"},
       {{"-b", "2", "7"}, "--base is for --summary, --lesson, --explain and --worksheet only"},
       {{"-b", "2"}, "--base is for --summary, --lesson, --explain and --worksheet only"},
+      // A control character would act on the terminal: it is shown escaped.
+      {{"\x1b[2J"}, "'\\033[2J' is not a denominator from 3 to 9999"},
+      {{"7", "\x1b]0;owned\a"}, "'\\033]0;owned\\a' is not a denominator from 3 to 9999"},
+      {{"-\x1b"}, "invalid option -- '\\033'"},
+      {{"--\r"}, "unrecognized option '--\\r'"},
+      {{"-s", "--format=\x1b[2J", "7"},
+       "'\\033[2J' is not a format of the summary: table, csv or tsv"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << c.arguments[0];
+    ParsedCommandLine parsed = ParseCommandLine(c.arguments);
+    EXPECT_EQ(parsed.error, c.error) << c.arguments[0];
+    EXPECT_TRUE(parsed.wrong) << c.arguments[0];
   }
 }
 
@@ -221,6 +232,9 @@ TEST(OptionsTest, WorksheetErrors) {
       {{"-w", "--code=a/b"}, "'a/b' is not a code of 1 to 32 letters and digits"},
       {{"-w", "--code=a.b"}, "'a.b' is not a code of 1 to 32 letters and digits"},
       {{"-w", "--code=a b"}, "'a b' is not a code of 1 to 32 letters and digits"},
+      {{"-w", "--code=\x1b[2J"}, "'\\033[2J' is not a code of 1 to 32 letters and digits"},
+      {{"-w", "-b", "\x1b"},
+       "'\\033' is not a base from 2 to 16, nor a list of them such as 2,8,16"},
       {{"-w", "--code="}, "'' is not a code of 1 to 32 letters and digits"},
       {{"-w", "-b", "17"}, "'17' is not a base from 2 to 16, nor a list of them such as 2,8,16"},
       {{"-w", "-b", "1"}, "'1' is not a base from 2 to 16, nor a list of them such as 2,8,16"},

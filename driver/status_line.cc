@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/terminal.h"
+#include "system/text_width.h"
 #include "system/write_all.h"
 
 namespace periodos {
@@ -19,7 +20,8 @@ void StatusLine::Show(const std::string& text) {
   // A line that reaches the terminal's last column wraps, and each redraw would leave the rows
   // above the cursor behind: the line is cut short of it.
   int columns = QueryTerminalSize(fd_).columns;
-  Send(kClearLine + text.substr(0, static_cast<size_t>(std::max(columns - 1, 0))));
+  // Cut by characters, so that a Greek line keeps all that fits and ends on a whole letter.
+  Send(kClearLine + CutToWidth(text, static_cast<size_t>(std::max(columns - 1, 0))));
   shown_ = true;
   next_ns_ = clock_.Now() + kStatusIntervalNs;
 }

@@ -59,7 +59,6 @@ std::string FreshCode() {
 }
 
 Ending RunWorksheet(const WorksheetOptions& options, const ScreenlessDevices& devices) {
-  TextsInUtf8();  // the page says it is UTF-8
   // Each variant adds two digits to the code, and must stay a code that can be given alone.
   if (options.variants > 1 && options.code.size() > kLongestCode - 2) {
     return Refused(_("the code of several variants has at most 30 letters and digits"));
@@ -80,7 +79,12 @@ Ending RunWorksheet(const WorksheetOptions& options, const ScreenlessDevices& de
   }
   auto write = [&] {
     CheckInterrupts(devices.interrupts);
-    devices.files.Replace(name, WorksheetPage(code, sheets, options.request, options.answer_bank));
+    std::string page;
+    {
+      TextsInUtf8 utf8;  // the page says it is UTF-8; standard error keeps the locale's
+      page = WorksheetPage(code, sheets, options.request, options.answer_bank);
+    }
+    devices.files.Replace(name, page);
     devices.status.Say("periodos: " + Formatted(_("code %1$s: %2$s"), code.c_str(), name.c_str()));
     return Ending();
   };

@@ -58,6 +58,21 @@ class Install(unittest.TestCase):
             self.assertEqual(run(program, "--version").stdout, "periodos %s\n" % VERSION)
             self.speaks_greek_from_its_own_tree(destdir)
 
+    def test_make_run_keeps_the_build_off_standard_output(self):
+        # A fresh build of the program, as `make run | ...` starts it on a new machine: the
+        # program's output alone comes through the pipe, the build's messages go elsewhere.
+        environment = {name: value for name, value in os.environ.items()
+                       if name not in ("MAKEFLAGS", "MFLAGS", "MAKELEVEL")}
+        with tempfile.TemporaryDirectory() as folder:
+            done = subprocess.run(
+                ["make", "run", "PROGRAM_BUILD_DIR=" + os.path.join(folder, "build-program"),
+                 "RESULTS_DIR=" + os.path.join(folder, "results"), "ARGS=-V"],
+                cwd=SOURCE_DIR, env=environment, capture_output=True, text=True, timeout=900)
+            self.assertEqual(done.returncode, 0, done.stderr[-2000:])
+            self.assertEqual(done.stdout, "periodos %s\n" % VERSION)
+            self.assertIn("periodos", done.stderr)  # the build said what it built, there
+            self.assertTrue(os.access(os.path.join(folder, "build-program", "periodos"), os.X_OK))
+
     def test_package(self):
         with tempfile.TemporaryDirectory() as out:
             run("cpack", "-G", "DEB", "-B", out, cwd=BUILD_DIR)

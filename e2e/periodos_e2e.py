@@ -12,6 +12,8 @@ import os
 import re
 import shutil
 import signal
+import stat
+import struct
 import subprocess
 import sys
 import tempfile
@@ -628,6 +630,23 @@ class Hostile(unittest.TestCase):
                 self.assertEqual(done.stderr.decode(),
                                  "periodos: cannot read the keys: %s\n" % reason)
 
+    def test_bytes_that_are_no_character_in_the_piped_entry_are_refused(self):
+        # Dropped, these bytes joined the digits beside them into 100 or 13.
+        for typed, shown in [(b"1\xff00", "1\u25a000"), (b"1\xc53", "1\u25a03"),
+                             (b"1\xe2\x8200", "1\u25a000")]:
+            with self.subTest(typed=typed):
+                done = subprocess.run([PERIODOS], input=b"\n\n" + typed + b"\n" +
+                                      self.KEYS_7[2:].encode(), cwd=self.workdir,
+                                      capture_output=True, timeout=60)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                transcript = done.stdout.decode()
+                self.assertIn(PROMPT + shown + "\n", transcript)
+                self.assertIn(REJECTED, transcript.split(PROMPT + shown)[1].split(PROMPT)[0])
+                self.assertEqual(sorted(os.listdir(self.workdir)),
+                                 ["0007_%02d.txt" % base for base in range(2, 11)])
+                for name in os.listdir(self.workdir):
+                    os.remove(os.path.join(self.workdir, name))
+
     def test_a_screen_that_cannot_be_written_says_so(self):
         # The transcript of 941 is far more than a pipe holds, so its reader is gone before the
         # end however slowly it goes.
@@ -686,6 +705,25 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual((done.returncode, done.stderr.decode(), done.stdout),
                                  (1, "periodos: %s\n" % message, b""))
                 self.assertEqual(self.files(), ["plain"])
+
+    def test_control_characters_of_the_command_line_are_shown_escaped(self):
+        # A title for the terminal's window, a clear screen, a cursor move: none reaches the
+        # terminal as it is.
+        for arguments, said in [
+                (["7", "\x1b]0;owned\a"],
+                 "periodos: '\\033]0;owned\\a' is not a denominator from 3 to 9999\n"
+                 "Try 'periodos --help'.\n"),
+                (["-C", "\x1b[2J", "7"], "periodos: \\033[2J: No such file or directory\n"),
+                (["-C", "a\rb\x1b[1A", "-s", "7"],
+                 "periodos: a\\rb\\033[1A: No such file or directory\n"),
+                (["-\x1b[2J"], "periodos: invalid option -- '\\033'\nTry 'periodos --help'.\n"),
+                (["-C", "\udcff\udcce", "7"],  # bytes that are no UTF-8 character
+                 "periodos: \\377\\316: No such file or directory\n")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual(done.stderr.decode(), said)
+                self.assertNotIn(b"\x1b", done.stderr)
+                self.assertEqual(self.files(), [])
 
     def test_standard_output_that_cannot_be_written_is_an_error(self):
         full = "No space left on device"
@@ -816,6 +854,34 @@ class CommandLine(unittest.TestCase):
                 for name in os.listdir(self.workdir):
                     os.remove(os.path.join(self.workdir, name))
 
+    def test_a_signal_while_standard_error_is_full_gives_its_own_status(self):
+        # Each run's last line waits on standard error, which nobody reads: a batch run that
+        # found results present (status 1 otherwise), one that wrote everything (status 0), and
+        # a lesson run.
+        with open(os.path.join(self.workdir, "0007_02.txt"), "w") as f:
+            f.write("x")
+        for arguments in (["7"], ["3"], ["-l", "3"]):
+            for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGUSR1):
+                with self.subTest(arguments=arguments, sig=sig):
+                    reader, writer = os.pipe()
+                    os.set_blocking(writer, False)
+                    try:
+                        while True:
+                            os.write(writer, b"x" * 4096)
+                    except BlockingIOError:
+                        pass
+                    os.set_blocking(writer, True)
+                    program = subprocess.Popen([PERIODOS] + arguments, cwd=self.workdir,
+                                               stderr=writer)
+                    os.close(writer)
+                    time.sleep(0.5)  # the run is done, and its line waits
+                    program.send_signal(sig)
+                    self.assertEqual(program.wait(timeout=10), -sig)
+                    os.close(reader)
+                    for name in self.files():
+                        if name != "0007_02.txt":
+                            os.remove(os.path.join(self.workdir, name))
+
     def start_batch_and_wait_for(self, denominator, name):
         """A batch run in the work folder, once it has begun to write `name`."""
         program = subprocess.Popen([PERIODOS, str(denominator)], cwd=self.workdir,
@@ -883,6 +949,34 @@ class CommandLine(unittest.TestCase):
         self.assertIn(b"Ta apotelEsmata aytA Exoyn breueI kai brIskontai", done.stdout)
         with open(two, "rb") as f:
             self.assertTrue(f.read().startswith(b"BaSH ARiUMHSHS: 2 \r\n"))
+
+    def test_finished_files_copied_away_and_deleted_are_no_file_of_a_later_name(self):
+        # The files of 10 are done once 9967's first one has begun; they are moved away, and
+        # the file system may give their inodes to the next files of 9967.
+        program = subprocess.Popen([PERIODOS, "10", "9967"], cwd=self.workdir,
+                                   stderr=subprocess.PIPE)
+        first = os.path.join(self.workdir, "9967_02.txt")
+        deadline = time.monotonic() + DEADLINE
+        while not os.path.exists(first):
+            self.assertLess(time.monotonic(), deadline, "the run wrote nothing of 9967")
+            time.sleep(0.001)
+        os.mkdir(os.path.join(self.workdir, "copies"))
+        freed = set()
+        for base in range(2, 11):
+            name = "0010_%02d.txt" % base
+            freed.add(os.stat(os.path.join(self.workdir, name)).st_ino)
+            shutil.copy(os.path.join(self.workdir, name), os.path.join(self.workdir, "copies"))
+            os.remove(os.path.join(self.workdir, name))
+        said = program.communicate(timeout=120)[1].decode()
+        self.assertEqual(program.returncode, 0, said)
+        given_again = [base for base in range(3, 11)
+                       if os.stat(os.path.join(self.workdir, "9967_%02d.txt" % base)).st_ino
+                       in freed]
+        self.assertTrue(said.endswith("periodos: 9967: " + " ".join(
+            "9967_%02d.txt" % base for base in range(2, 11)) + "\n"), said)
+        self.assert_whole_files(9967)
+        if not given_again:
+            self.skipTest("this file system gave none of the freed inodes to a new file")
 
     def test_summary(self):
         done = self.periodos("--summary", "7", "13")
@@ -991,6 +1085,85 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(done.stderr.decode(),
                                  "periodos: %s\nTry 'periodos --help'.\n" % message)
                 self.assertEqual(self.files(), before)
+    def test_two_lesson_runs_of_one_denominator_each_put_a_whole_page_in_place(self):
+        # One English and one Greek run of 9967 at once, over and over: two real processes,
+        # with pages of different lengths.
+        greek = dict(os.environ, LANGUAGE="el", LANG="C.UTF-8")
+        pages = []
+        for environment in (os.environ, greek):
+            folder = tempfile.mkdtemp(dir=self.workdir)
+            subprocess.run([PERIODOS, "-l", "9967"], cwd=folder, env=environment, check=True,
+                           capture_output=True)
+            with open(os.path.join(folder, "9967.html"), "rb") as f:
+                pages.append(f.read())
+        self.assertNotEqual(len(pages[0]), len(pages[1]))
+        shared = tempfile.mkdtemp(dir=self.workdir)
+        for pair in range(30):
+            runs = [subprocess.Popen([PERIODOS, "-l", "9967"], cwd=shared, env=environment,
+                                     stderr=subprocess.PIPE) for environment in (os.environ, greek)]
+            for run in runs:
+                said = run.communicate(timeout=60)[1]
+                self.assertEqual((run.returncode, said), (0, b"periodos: 9967: 9967.html\n"),
+                                 pair)
+            with open(os.path.join(shared, "9967.html"), "rb") as f:
+                self.assertIn(f.read(), pages, pair)
+            self.assertEqual(os.listdir(shared), ["9967.html"])
+
+    def test_what_has_a_pages_temporary_name_stays_as_it_is(self):
+        # Beside the page's old fixed temporary name, the names this run tries first: the shell
+        # that places them becomes the program, so they are that run's own.
+        with open(os.path.join(self.workdir, "target.txt"), "w") as f:
+            f.write("the user's own file")
+        fixtures = [("0007.html.part", "mkfifo", stat.S_ISFIFO),
+                    ("0007.html.$$-0.part", "ln -s target.txt", stat.S_ISLNK),
+                    ("0007.html.$$-1.part", "ln -s missing.txt", stat.S_ISLNK),
+                    ("0007.html.$$-2.part", "ln target.txt", stat.S_ISREG),
+                    ("0007.html.$$-3.part", "mkfifo", stat.S_ISFIFO),
+                    ("0007.html.$$-4.part", "mkdir", stat.S_ISDIR)]
+        for stop in (False, True):
+            with self.subTest(stopped=stop):
+                place = "; ".join("%s %s" % (make, name) for name, make, _ in fixtures)
+                denominators = " ".join(str(b) for b in range(9900, 9999)) if stop else "7"
+                # A reader holds the old name's pipe open, as a user's pipe may be.
+                program = subprocess.Popen(
+                    ["bash", "-c", "%s; echo $$ > pid; exec $P -l %s" % (place, denominators)],
+                    cwd=self.workdir, env=dict(os.environ, P=PERIODOS), stderr=subprocess.PIPE)
+                deadline = time.monotonic() + DEADLINE
+                while not os.path.exists(os.path.join(self.workdir, "pid")):
+                    self.assertLess(time.monotonic(), deadline)
+                    time.sleep(0.01)
+                time.sleep(0.01)
+                reader = os.open(os.path.join(self.workdir, "0007.html.part"),
+                                 os.O_RDONLY | os.O_NONBLOCK)
+                if stop:
+                    time.sleep(0.3)
+                    program.send_signal(signal.SIGTERM)
+                said = program.communicate(timeout=60)[1].decode()
+                os.close(reader)
+                with open(os.path.join(self.workdir, "pid")) as f:
+                    pid = f.read().strip()
+                self.assertEqual(program.returncode, -signal.SIGTERM if stop else 0, said)
+                for name, _, kind in fixtures:
+                    self.assertTrue(kind(os.lstat(os.path.join(
+                        self.workdir, name.replace("$$", pid))).st_mode), name)
+                with open(os.path.join(self.workdir, "target.txt")) as f:
+                    self.assertEqual(f.read(), "the user's own file")
+                self.assertFalse(os.path.exists(os.path.join(self.workdir, "missing.txt")))
+                placed = {name.replace("$$", pid) for name, _, _ in fixtures}
+                pages = [name for name in self.files()
+                         if name not in placed and name not in ("target.txt", "pid")]
+                for page in pages:  # whole pages only, and no temporary file of the run's own
+                    self.assertRegex(page, r"^\d{4}\.html$")
+                    with open(os.path.join(self.workdir, page), "rb") as f:
+                        self.assertTrue(f.read().endswith(b"</html>\n"), page)
+                if not stop:
+                    self.assertEqual(pages, ["0007.html"])
+                for name in self.files():
+                    path = os.path.join(self.workdir, name)
+                    if os.path.isdir(path) and not os.path.islink(path):
+                        os.rmdir(path)
+                    elif name != "target.txt":
+                        os.remove(path)
 
     def test_explain(self):
         for arguments, last in [(["--explain", "3/7"], "3/7 = 0.(428571)"),
@@ -1250,6 +1423,114 @@ class Locales(unittest.TestCase):
         the right, the start of the others. Columns are two blanks or more apart."""
         cells = [(m.start(), m.end()) for m in re.finditer(r"\S+(?: \S+)*", row)]
         return tuple(end if i in right else start for i, (start, end) in enumerate(cells))
+
+    def program_with_catalog(self, catalog):
+        """A copy of the program with the Greek catalog `catalog` (bytes) beside it, where it
+        looks first."""
+        folder = tempfile.mkdtemp(dir=self.workdir)
+        messages = os.path.join(folder, "locale", "el", "LC_MESSAGES")
+        os.makedirs(messages)
+        with open(os.path.join(messages, "periodos.mo"), "wb") as f:
+            f.write(catalog)
+        program = os.path.join(folder, "periodos")
+        shutil.copy(PERIODOS, program)
+        return program
+
+    @staticmethod
+    def catalog_of(translations):
+        """A well-formed GNU catalog (.mo) of `translations`, English to Greek; msgfmt leaves
+        out an empty translation, so it is written here, in the format that msgfmt writes."""
+        entries = sorted({"": "Content-Type: text/plain; charset=UTF-8\n",
+                          **translations}.items())
+        count = len(entries)
+        originals = 28
+        translated = originals + 8 * count
+        strings = translated + 8 * count
+        tables, data = [b"", b""], b""
+        for table, which in ((0, 0), (1, 1)):
+            for entry in entries:
+                text = entry[which].encode()
+                tables[table] += struct.pack("<II", len(text), strings + len(data))
+                data += text + b"\0"
+        return (struct.pack("<IIIIIII", 0x950412de, 0, count, originals, translated, 0, strings)
+                + tables[0] + tables[1] + data)
+
+    def test_a_catalog_that_says_nothing_makes_no_error_vanish(self):
+        greek = {"LANGUAGE": "el", "LANG": "C.UTF-8"}
+        # (arguments, status, what standard error says)
+        cases = [(["-x", "-C", "out", "7"], 64,
+                  "periodos: invalid option -- 'x'\nTry 'periodos --help'.\n"),
+                 (["-s", "-l", "7"], 64,
+                  "periodos: --summary, --lesson, --explain and --worksheet go alone\n"
+                  "Try 'periodos --help'.\n"),
+                 (["-C", "out", "2"], 64, "periodos: '2' is not a denominator from 3 to 9999\n"
+                                         "Try 'periodos --help'.\n")]
+        empty = self.catalog_of({"invalid option -- '%s'": "", "Try 'periodos --help'.\n": "",
+                                 "--summary, --lesson, --explain and --worksheet go alone": "",
+                                 "'%s' is not a denominator from 3 to 9999": ""})
+        built = subprocess.run(["msgfmt", "-o", "-", os.path.join(SOURCE_DIR, "po", "el.po")],
+                               check=True, capture_output=True).stdout
+        catalogs = [("empty translations", empty)] + [
+            ("cut at %d of %d bytes" % (length, len(built)), built[:length])
+            for length in range(0, len(built), len(built) // 40)]
+        for name, catalog in catalogs:
+            program = self.program_with_catalog(catalog)
+            for arguments, status, english in cases:
+                with self.subTest(catalog=name, arguments=arguments):
+                    shutil.rmtree(os.path.join(self.workdir, "out"), True)
+                    os.mkdir(os.path.join(self.workdir, "out"))
+                    done = subprocess.run([program] + arguments, cwd=self.workdir,
+                                          env=dict(os.environ, **greek), capture_output=True,
+                                          timeout=60)
+                    self.assertEqual(done.returncode, status, done.stderr)
+                    self.assertEqual(os.listdir(os.path.join(self.workdir, "out")), [])
+                    if catalog is empty:  # what the catalog leaves empty is said in English
+                        self.assertEqual(done.stderr.decode(), english)
+                    else:
+                        self.assertTrue(done.stderr.startswith(b"periodos: "), done.stderr)
+
+    def eight_bit_greek_locale(self):
+        """The environment of el_GR.ISO-8859-7: the system's, or one made for the test in its
+        own folder (LOCPATH) when the system lacks it; skips the test when neither is there."""
+        if has_locale("el_GR.ISO-8859-7"):
+            return {"LANG": "el_GR.ISO-8859-7"}
+        folder = tempfile.mkdtemp(dir=self.workdir)
+        try:
+            subprocess.run(["localedef", "-i", "el_GR", "-f", "ISO-8859-7",
+                            os.path.join(folder, "el_GR.ISO-8859-7")], check=True,
+                           capture_output=True, timeout=60)
+        except (OSError, subprocess.SubprocessError):
+            self.skipTest("no el_GR.ISO-8859-7 locale, and none could be made")
+        return {"LANG": "el_GR.ISO-8859-7", "LOCPATH": folder}
+
+    def test_standard_error_keeps_an_eight_bit_locales_encoding_beside_a_utf8_page(self):
+        eight_bit = self.eight_bit_greek_locale()
+        utf8 = {"LANGUAGE": "el", "LANG": "C.UTF-8"}
+        said = {}
+        for name, environment in (("utf8", utf8), ("eight bit", eight_bit)):
+            folder = tempfile.mkdtemp(dir=self.workdir)
+            os.mkdir(os.path.join(folder, "0014.html"))
+            done = self.periodos(environment, "-l", "7", "14", folder=folder)
+            self.assertEqual(done.returncode, 1, done.stderr)
+            said[name] = done.stderr
+            with open(os.path.join(folder, "0007.html"), "rb") as f:
+                said[name + " page"] = f.read()
+            # Stopped in the work: the last line is the program's own words alone.
+            program = subprocess.Popen([PERIODOS, "-l"] + [str(b) for b in range(9900, 9999)],
+                                       cwd=folder, env=dict(os.environ, **environment),
+                                       stderr=subprocess.PIPE)
+            time.sleep(0.3)
+            program.send_signal(signal.SIGTERM)
+            stopped = program.communicate(timeout=60)[1].split(b"\n")[-2]
+            said[name + " stopped"] = re.sub(rb"\d{4}\.html", b"PAGE", stopped)
+        # One line, one encoding: the system's reason and the program's words alike.
+        self.assertIn("(Σφάλμα".encode("iso-8859-7"), said["eight bit"])
+        self.assertEqual(said["eight bit"], said["utf8"].decode().encode("iso-8859-7"))
+        self.assertEqual(said["eight bit stopped"],
+                         said["utf8 stopped"].decode().encode("iso-8859-7"))
+        self.assertEqual(said["eight bit stopped"],
+                         "periodos: διακόπηκε· το PAGE δεν γράφτηκε".encode("iso-8859-7"))
+        self.assertEqual(said["eight bit page"], said["utf8 page"])  # UTF-8, as it says
 
     def test_the_interactive_run_is_the_same_under_every_locale(self):
         # 6.6 is 7 read with a decimal point, 6 if the locale's decimal comma took over.

@@ -2,8 +2,10 @@
 // linked to other result files at random points: it always ends, with every file closed,
 // nothing truncated, and every file a clean prefix of a quiet run's file. Writes that signals
 // or pipes cut short change nothing: without the other faults the files are the quiet ones.
-// Beside it, the program's engine against the literal long division for any denominator and
-// base.
+// A lesson run with things already at its temporary names (another run's file, links, pipes,
+// folders), disk failures and Ctrl-C: none of them is touched, no temporary file of its own is
+// left, and each page is the old one or the quiet run's page whole. Beside them, the
+// program's engine against the literal long division for any denominator and base.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cerrno>
@@ -11,11 +13,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/fakes.h"
+#include "driver/fakes.h"
+#include "driver/lesson.h"
 #include "driver/run.h"
 #include "engine/expansion.h"
 #include "engine/literal_division.h"
+#include "output/lesson_page.h"
 
 namespace {
 
@@ -88,6 +94,72 @@ void CheckRunWithFaults(FuzzedDataProvider& in) {
   }
 }
 
+const std::vector<int> kAllBases = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+// The pages of a lesson run without faults.
+const std::map<std::string, std::string>& QuietPages(const std::vector<int>& denominators) {
+  static std::map<std::vector<int>, std::map<std::string, std::string>> quiet;
+  auto found = quiet.find(denominators);
+  if (found != quiet.end()) return found->second;
+  FakeScreenless lesson;
+  if (RunLesson(denominators, kAllBases, lesson.devices(), *lesson.expander).status !=
+      Ending::kDone)
+    std::abort();
+  return quiet[denominators] = lesson.disk.files;
+}
+
+void CheckLessonWithFaults(FuzzedDataProvider& in) {
+  std::vector<int> denominators = {in.ConsumeIntegralInRange(3, 40)};
+  if (in.ConsumeBool()) denominators.push_back(denominators[0] + 1);
+  FakeScreenless lesson;
+  FakeDisk& disk = lesson.disk;
+  disk.files["precious.txt"] = "the user's own file";
+  disk.files["0003.html"] = "an old page";
+  // What already stands at the first temporary names of each page.
+  for (int denominator : denominators) {
+    std::string page = LessonPageName(denominator);
+    for (int attempt = 0; attempt < 4 && in.ConsumeBool(); ++attempt) {
+      std::string temporary = TemporaryName(page, attempt);
+      switch (in.ConsumeIntegralInRange(0, 3)) {
+        case 0:
+          disk.files[temporary] = "another run's half page";
+          break;
+        case 1:
+          disk.links[temporary] = in.ConsumeBool() ? "precious.txt" : "missing.txt";
+          break;
+        case 2:
+          disk.pipes.insert(temporary);
+          break;
+        default:
+          disk.folders.insert(temporary);
+      }
+    }
+  }
+  if (in.ConsumeBool()) disk.fail_after_writes = in.ConsumeIntegralInRange(0, 3);
+  if (in.ConsumeBool()) lesson.interrupts.break_after_looks = in.ConsumeIntegralInRange(0, 400);
+  if (in.ConsumeBool()) {
+    disk.rename_errors[TemporaryName(LessonPageName(denominators.back()),
+                                     in.ConsumeIntegralInRange(0, 4))] = EXDEV;
+  }
+  if (in.ConsumeBool()) disk.interrupt_every = in.ConsumeIntegralInRange(2, 5);
+  const FakeDisk before = disk;
+  RunLesson(denominators, kAllBases, lesson.devices(), *lesson.expander);
+  if (disk.OpenHandles() != 0) std::abort();
+  if (disk.links != before.links || disk.pipes != before.pipes || disk.folders != before.folders)
+    std::abort();
+  const auto& quiet = QuietPages(denominators);
+  for (const auto& [name, bytes] : disk.files) {
+    auto old = before.files.find(name);
+    auto whole = quiet.find(name);
+    bool kept = old != before.files.end() && old->second == bytes;
+    bool written = whole != quiet.end() && whole->second == bytes;
+    if (!kept && !written) std::abort();
+  }
+  for (const auto& [name, bytes] : before.files) {
+    if (!disk.files.count(name)) std::abort();  // nothing that was there is removed
+  }
+}
+
 void CheckEngine(FuzzedDataProvider& in) {
   int denominator = in.ConsumeIntegralInRange(3, 3000);
   int base = in.ConsumeIntegralInRange(2, 10);
@@ -117,10 +189,15 @@ void CheckEngine(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider in(data, size);
-  if (in.ConsumeBool()) {
-    CheckRunWithFaults(in);
-  } else {
-    CheckEngine(in);
+  switch (in.ConsumeIntegralInRange(0, 2)) {
+    case 0:
+      CheckRunWithFaults(in);
+      break;
+    case 1:
+      CheckLessonWithFaults(in);
+      break;
+    default:
+      CheckEngine(in);
   }
   return 0;
 }

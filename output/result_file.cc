@@ -9,7 +9,7 @@ namespace {
 // Opens `name` for output, creating a missing file and truncating nothing, and notes it.
 OpenFile OpenForOutput(Files& files, WrittenFiles& written, const std::string& name) {
   OpenFile file = files.OpenOutput(name, kSiteOpenOutput);
-  written.Note(name, file.Status(kSiteOpenOutput));
+  written.Note(files, name, file.Status(kSiteOpenOutput));
   return file;
 }
 

@@ -36,6 +36,26 @@ TEST(CatalogFolderTest, TheBuildTreesFolderBesideTheProgramElseTheInstalledOne) 
   fs::remove_all(top);
 }
 
+// A catalog cut short points past its end, and gettext would read there: none is whole but the
+// catalog itself, as msgfmt built it.
+TEST(WholeCatalogTest, NoCutOrDamagedCatalogIsWhole) {
+  // The catalogs built beside the test program.
+  fs::path catalogs = fs::read_symlink("/proc/self/exe").parent_path() / "locale";
+  std::ifstream file(catalogs / "el" / "LC_MESSAGES" / "periodos.mo", std::ios::binary);
+  std::string built((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ASSERT_GT(built.size(), 1000u);
+  EXPECT_TRUE(WholeCatalog(built));
+  for (size_t length = 0; length < built.size(); length += built.size() / 97) {
+    EXPECT_FALSE(WholeCatalog(std::string_view(built).substr(0, length))) << length;
+  }
+  std::string damaged = built;
+  damaged[27] = '\x7f';  // the hash table far past the end
+  EXPECT_FALSE(WholeCatalog(damaged));
+  damaged = built;
+  damaged[0] = 'x';
+  EXPECT_FALSE(WholeCatalog(damaged));
+}
+
 // The locale of the environment for one test, and the one before it afterwards.
 class CatalogTest : public testing::Test {
  protected:
@@ -85,6 +105,39 @@ TEST_F(CatalogTest, ATextWithoutATranslationIsItself) {
   Open("C.UTF-8", "el");
   EXPECT_STREQ(C_("summary column", "no such text"), "no such text");
   EXPECT_STREQ(P_("no such text", "no such texts", 2), "no such texts");
+}
+
+// The Greek locale of an eight-bit encoding, made for the test when the system lacks it: its
+// folder for LOCPATH, or "" when it cannot be made.
+std::string EightBitGreekLocales() {
+  char pattern[] = "/tmp/periodos_locales_XXXXXX";
+  if (!mkdtemp(pattern)) return "";
+  std::string folder = pattern;
+  std::string command =
+      "localedef -i el_GR -f ISO-8859-7 " + folder + "/el_GR.ISO-8859-7 > /dev/null 2>&1";
+  return std::system(command.c_str()) == 0 ? folder : "";
+}
+
+TEST_F(CatalogTest, OnlyTheTextsOfAUtf8FileAreUtf8UnderAnEightBitLocale) {
+  std::string folder = EightBitGreekLocales();
+  if (folder.empty()) GTEST_SKIP() << "no el_GR.ISO-8859-7 locale, and none could be made";
+  const char* before = std::getenv("LOCPATH");
+  setenv("LOCPATH", folder.c_str(), 1);
+  Open("el_GR.ISO-8859-7", "");
+  const char* text = "Try 'periodos --help'.\n";
+  const std::string iso_8859_7 = "\xc4\xef\xea\xe9\xec\xdc\xf3\xf4\xe5 \xabperiodos --help\xbb.\n";
+  EXPECT_EQ(_(text), iso_8859_7);
+  {
+    TextsInUtf8 utf8;
+    EXPECT_EQ(_(text), std::string("Δοκιμάστε «periodos --help».\n"));
+  }
+  EXPECT_EQ(_(text), iso_8859_7);  // standard error keeps the locale's encoding
+  if (before) {
+    setenv("LOCPATH", before, 1);
+  } else {
+    unsetenv("LOCPATH");
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

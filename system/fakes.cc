@@ -126,6 +126,13 @@ int FakeDisk::OpenOutput(const std::string& name, int* handle) {
   return Open(name, handle);
 }
 
+int FakeDisk::CreateNew(const std::string& name, int* handle) {
+  if (files.count(name) || links.count(name) || pipes.count(name) || folders.count(name)) {
+    return EEXIST;
+  }
+  return Open(name, handle);
+}
+
 int FakeDisk::OpenToLook(const std::string& name, int* handle) {
   return Open(name, handle, false);
 }
@@ -181,6 +188,14 @@ int FakeDisk::CutHere(int handle) {
   const Handle& open = handles_.at(handle);
   if (pipes.count(open.file)) return 0;
   if (open.position == 0) ++truncations;
+  files[open.file].resize(open.position);
+  return 0;
+}
+
+int FakeDisk::CutBack(int handle, size_t bytes) {
+  Handle& open = handles_.at(handle);
+  if (pipes.count(open.file)) return 0;
+  open.position -= std::min(bytes, open.position);
   files[open.file].resize(open.position);
   return 0;
 }

@@ -47,6 +47,7 @@ class FakeDisk : public Disk {
  public:
   int OpenReadWrite(const std::string& name, int* handle) override;
   int OpenOutput(const std::string& name, int* handle) override;
+  int CreateNew(const std::string& name, int* handle) override;
   int OpenToLook(const std::string& name, int* handle) override;
   int StatusOf(const std::string& name, FileStatus* status) override;
   int Status(int handle, FileStatus* status) override;
@@ -54,6 +55,7 @@ class FakeDisk : public Disk {
   int LockShared(int handle) override;
   int Write(int handle, std::string_view bytes, size_t* written) override;
   int CutHere(int handle) override;
+  int CutBack(int handle, size_t bytes) override;
   int Close(int handle) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& name) override;

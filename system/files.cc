@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "system/write_all.h"
@@ -42,6 +43,10 @@ int RealDisk::OpenReadWrite(const std::string& name, int* handle) {
 
 int RealDisk::OpenOutput(const std::string& name, int* handle) {
   return OpenWith(name, O_WRONLY | O_CREAT, handle);
+}
+
+int RealDisk::CreateNew(const std::string& name, int* handle) {
+  return OpenWith(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, handle);
 }
 
 int RealDisk::OpenToLook(const std::string& name, int* handle) {
@@ -90,6 +95,17 @@ int RealDisk::CutHere(int handle) {
   return ErrnoOr(ftruncate(handle, position));
 }
 
+int RealDisk::CutBack(int handle, size_t bytes) {
+  struct stat info;
+  if (fstat(handle, &info) < 0) return errno;
+  if (!S_ISREG(info.st_mode)) return 0;
+  off_t position = lseek(handle, 0, SEEK_CUR);
+  if (position < 0) return errno;
+  off_t back = position - static_cast<off_t>(std::min<size_t>(bytes, position));
+  if (ftruncate(handle, back) < 0) return errno;
+  return lseek(handle, back, SEEK_SET) < 0 ? errno : 0;
+}
+
 int RealDisk::Close(int handle) {
   return ErrnoOr(close(handle));
 }
@@ -126,10 +142,22 @@ bool OpenFile::TryLockShared() {
 }
 
 void OpenFile::Write(std::string_view bytes, Site site) {
+  size_t taken = 0;
+  try {
+    WriteTaking(bytes, site, &taken);
+  } catch (...) {
+    // Half an item would read as another record: what the file took of it is taken back.
+    if (taken > 0) disk_.CutBack(handle_, taken);
+    throw;
+  }
+}
+
+void OpenFile::WriteTaking(std::string_view bytes, Site site, size_t* taken) {
   while (!bytes.empty()) {
     size_t written = 0;
     int error = disk_.Write(handle_, bytes, &written);
     bytes.remove_prefix(written);
+    *taken += written;
     touched_ = touched_ || written > 0;
     // A signal cut the write short, or the file took a part: the signal is dealt with, and
     // the rest goes on. A full disk then refuses the rest with its own error.
@@ -167,19 +195,37 @@ OpenFile Files::OpenOutput(const std::string& name, Site site) {
   return Open(&Disk::OpenOutput, name, site, true);
 }
 
+std::string TemporaryName(const std::string& name, int attempt) {
+  return name + "." + std::to_string(getpid()) + "-" + std::to_string(attempt) + ".part";
+}
+
 void Files::Replace(const std::string& name, std::string_view bytes) {
-  std::string part = name + ".part";
+  std::string temporary;
+  OpenFile file = CreateTemporary(name, &temporary);
   try {
-    OpenFile file = OpenOutput(part, kSiteReplaceCreate);
     file.Write(bytes, kSiteReplaceWrite);
     file.Close(kSiteReplaceClose);
     int error;
-    while ((error = disk_.Rename(part, name)) == EINTR) CheckInterrupts(interrupts_);
+    while ((error = disk_.Rename(temporary, name)) == EINTR) CheckInterrupts(interrupts_);
     if (error) Fail(ErrorCodeFor(error), kSiteReplaceRename, error);
   } catch (...) {
-    disk_.Remove(part);  // closed by now, whatever stopped it
+    file.CloseEach();
+    disk_.Remove(temporary);  // this run's own, made by it
     throw;
   }
+}
+
+OpenFile Files::CreateTemporary(const std::string& name, std::string* temporary) {
+  for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+    *temporary = TemporaryName(name, attempt);
+    CheckInterrupts(interrupts_);
+    int handle;
+    int error = TryOpen(&Disk::CreateNew, *temporary, &handle);
+    if (error == EEXIST) continue;  // not this run's to touch
+    if (error) Fail(ErrorCodeFor(error), kSiteReplaceCreate, error);
+    return OpenFile(disk_, interrupts_, handle, true);
+  }
+  Fail(ErrorCodeFor(EEXIST), kSiteReplaceCreate, EEXIST);
 }
 
 std::optional<OpenFile> Files::OpenToLook(const std::string& name, Site site) {
@@ -203,10 +249,14 @@ OpenFile Files::Open(DiskOpen open, const std::string& name, Site site, bool out
   // only begin must not be left behind to block the next run.
   CheckInterrupts(interrupts_);
   int handle;
-  int error;
-  while ((error = (disk_.*open)(name, &handle)) == EINTR) CheckInterrupts(interrupts_);
-  if (error) Fail(ErrorCodeFor(error), site, error);
+  if (int error = TryOpen(open, name, &handle)) Fail(ErrorCodeFor(error), site, error);
   return OpenFile(disk_, interrupts_, handle, output);
+}
+
+int Files::TryOpen(DiskOpen open, const std::string& name, int* handle) {
+  int error;
+  while ((error = (disk_.*open)(name, handle)) == EINTR) CheckInterrupts(interrupts_);
+  return error;
 }
 
 }  // namespace periodos

@@ -30,6 +30,9 @@ class Disk {
   // Opens for writing at the start, creating a missing file. Nothing is truncated here: a file
   // may be cut only once its lock is held, so that no run cuts another run's file.
   virtual int OpenOutput(const std::string& name, int* handle) = 0;
+  // Creates the file for writing, only when nothing has that name yet: EEXIST for a file, a
+  // folder, a pipe or a link, a link to nothing included, which it never follows.
+  virtual int CreateNew(const std::string& name, int* handle) = 0;
   // Opens an existing file for reading only, creating nothing and waiting for nothing (a pipe
   // without a writer opens at once); ENOENT when nothing has that name.
   virtual int OpenToLook(const std::string& name, int* handle) = 0;
@@ -49,6 +52,9 @@ class Disk {
   virtual int Write(int handle, std::string_view bytes, size_t* written) = 0;
   // Cuts a regular file at its current write position; a pipe or a device has nothing to cut.
   virtual int CutHere(int handle) = 0;
+  // Takes back the last `bytes` written: a regular file is cut that much short of its write
+  // position, which moves back with it; a pipe or a device cannot take back, and stays as it is.
+  virtual int CutBack(int handle, size_t bytes) = 0;
   virtual int Close(int handle) = 0;
   // Gives the file `from` the name `to` in one step, in place of the file of that name, if any.
   virtual int Rename(const std::string& from, const std::string& to) = 0;
@@ -60,6 +66,7 @@ class RealDisk : public Disk {
  public:
   int OpenReadWrite(const std::string& name, int* handle) override;
   int OpenOutput(const std::string& name, int* handle) override;
+  int CreateNew(const std::string& name, int* handle) override;
   int OpenToLook(const std::string& name, int* handle) override;
   int StatusOf(const std::string& name, FileStatus* status) override;
   int Status(int handle, FileStatus* status) override;
@@ -67,10 +74,19 @@ class RealDisk : public Disk {
   int LockShared(int handle) override;
   int Write(int handle, std::string_view bytes, size_t* written) override;
   int CutHere(int handle) override;
+  int CutBack(int handle, size_t bytes) override;
   int Close(int handle) override;
   int Rename(const std::string& from, const std::string& to) override;
   int Remove(const std::string& name) override;
 };
+
+// How many temporary names Files::Replace tries before it gives up.
+inline constexpr int kTemporaryNames = 100;
+
+// The temporary name of this process's `attempt`-th try at writing `name` whole:
+// "0007.html.4711-0.part". Another process tries other names, so no two runs write one
+// temporary file.
+std::string TemporaryName(const std::string& name, int attempt);
 
 // One open file. Every failure throws FatalError with its code and the site the caller names.
 // A file still open when it goes away, as in a run that ends early, is closed quietly, so that
@@ -89,7 +105,10 @@ class OpenFile {
   // Takes a shared lock for a look: false when another run holds the file.
   bool TryLockShared();
   // All the bytes, in one write call unless a signal or a full disk cuts it short: then the
-  // signal is dealt with and the rest goes on, and only a write that takes nothing fails.
+  // signal is dealt with and the rest goes on, and only a write that takes nothing fails. A
+  // write that fails, or that a signal ends, takes back the part of `bytes` that the file
+  // took, so that a file holds whole items only, whatever cut the last one short (a full
+  // disk, a file-size limit, Ctrl-C).
   void Write(std::string_view bytes, Site site);
   // Cuts a file just opened for output to nothing, as its old data is to be replaced; a
   // failure is reported at `site`.
@@ -104,6 +123,8 @@ class OpenFile {
       : disk_(disk), interrupts_(interrupts), handle_(handle), output_(output) {}
   // Closes the file when it is open; the errno of the first failure, or 0.
   int CloseEach();
+  // The bytes of Write that the file took.
+  void WriteTaking(std::string_view bytes, Site site, size_t* taken);
 
   Disk& disk_;
   Interrupts& interrupts_;
@@ -126,15 +147,22 @@ class Files {
   std::optional<OpenFile> OpenToLook(const std::string& name, Site site);
   // Disk::StatusOf; nothing when no file has that name, a failure reported at `site`.
   std::optional<FileStatus> StatusOf(const std::string& name, Site site);
-  // Writes `bytes` as the whole file `name` in place of the old one: under the name with ".part"
-  // added, renamed only once it is complete, so that a run that fails or stops meanwhile leaves
-  // the old file or none, never half of one, and no ".part" either. Failures are reported at the
+  // Writes `bytes` as the whole file `name` in place of the old one: into a temporary file of
+  // this run's own, made new beside it, and renamed only once it is complete. The page in place
+  // is always one run's whole file, however many runs write it at once; a run that fails or
+  // stops meanwhile leaves the old file or none, never half of one, and removes its temporary
+  // file. Whatever already has a temporary name (another run's file, a link, a pipe, a folder)
+  // is passed over, never opened, renamed or removed. Failures are reported at the
   // kSiteReplace sites.
   void Replace(const std::string& name, std::string_view bytes);
 
  private:
   using DiskOpen = int (Disk::*)(const std::string&, int*);
   OpenFile Open(DiskOpen open, const std::string& name, Site site, bool output);
+  // The disk's open, tried again while signals cut it short: 0 or the errno of its failure.
+  int TryOpen(DiskOpen open, const std::string& name, int* handle);
+  // The new temporary file for `name`, its name in `*temporary`.
+  OpenFile CreateTemporary(const std::string& name, std::string* temporary);
 
   Disk& disk_;
   Interrupts& interrupts_;

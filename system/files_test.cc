@@ -41,6 +41,13 @@ class FilesTest : public testing::Test {
     std::ifstream in(Path(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+  // The names in the folder, sorted.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   // The code of the FatalError that `action` throws, or 0 when it throws none.
   template <typename Action>
   static int CodeOf(Action action) {
@@ -233,7 +240,7 @@ TEST(OpenFileTest, OnlyAWriteThatFailsIsAnErrorWithItsOwnCode) {
       EXPECT_EQ(error.site, kSiteWriteText) << c.error;
       EXPECT_EQ(error.system_error, c.error);
     }
-    EXPECT_EQ(disk.files["f.txt"], "BaSH ARi");  // what was taken stays
+    EXPECT_EQ(disk.files["f.txt"], "");  // what was taken of the item is taken back
   }
 }
 
@@ -374,19 +381,35 @@ TEST_F(FilesTest, APipeInAFilesPlaceGetsEveryByteThroughResizes) {
   EXPECT_EQ(received, item);
 }
 
-TEST_F(FilesTest, AFileSizeLimitIsAFullDisk) {
-  // The limit falls where an item ends, then inside one: both are a full disk.
+TEST_F(FilesTest, AFileSizeLimitIsAFullDiskAndLeavesWholeItemsOnly) {
+  // The limit falls where an item ends, then inside one: both are a full disk, and the item cut
+  // short is taken back, so that the file ends where the last whole item ends.
   for (size_t first : {79, 70}) {
     int code = ExitCodeInChild([&] {
       rlimit limit{79, 79};
       setrlimit(RLIMIT_FSIZE, &limit);
       OpenFile file = files_.OpenOutput(Path("limit.txt"), kSiteOpenOutput);
       file.Write(std::string(first, 'x'), kSiteWriteText);
-      return CodeOf([&] { file.Write(std::string(20, 'y'), kSiteWriteText); });
+      int failed = CodeOf([&] { file.Write(std::string(20, 'y'), kSiteWriteText); });
+      file.Close(kSiteCloseAll);
+      return failed;
     });
     EXPECT_EQ(code, kDiskFull) << first;
-    EXPECT_EQ(fs::file_size(Path("limit.txt")), 79u) << first;
+    EXPECT_EQ(Contents("limit.txt"), std::string(first, 'x')) << first;
   }
+}
+
+TEST(OpenFileTest, AnItemThatASignalCutsShortIsTakenBack) {
+  FakeDisk disk;
+  FakeInterrupts interrupts;
+  Files files(disk, interrupts);
+  OpenFile file = files.OpenOutput("f.txt", kSiteOpenOutput);
+  file.Write("BaSH ARiUMHSHS:", kSiteWriteText);
+  disk.most_taken = 2;  // the number goes in two writes, and Ctrl-C comes between them
+  interrupts.break_requested = true;
+  EXPECT_THROW(file.Write(" 10 ", kSiteWriteNumber), CtrlBreak);
+  file.Close(kSiteCloseAll);
+  EXPECT_EQ(disk.files["f.txt"], "BaSH ARiUMHSHS:");
 }
 
 TEST_F(FilesTest, ReplaceTakesThePlaceOfTheOldFileWhole) {
@@ -395,8 +418,109 @@ TEST_F(FilesTest, ReplaceTakesThePlaceOfTheOldFileWhole) {
   EXPECT_EQ(Contents("0007.html"), "<!DOCTYPE html>");
   files_.Replace(Path("0012.html"), "new");
   EXPECT_EQ(Contents("0012.html"), "new");
-  EXPECT_FALSE(fs::exists(Path("0007.html.part")));
-  EXPECT_FALSE(fs::exists(Path("0012.html.part")));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"0007.html", "0012.html"}));  // no temporary left
+}
+
+// What stands at the temporary names before the run: another run's temporary file, links, a
+// pipe with and without a reader, a folder. None of it is opened, renamed or removed, and the
+// page goes in place all the same. Each runs in a child process, whose temporary names they
+// are, so that a pipe that the run opened would block only the child.
+TEST_F(FilesTest, ReplacePassesOverWhateverHasATemporaryName) {
+  enum Fault { kNone, kFailed, kNotThePage, kTargetChanged, kFixtureChanged, kOtherNames };
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& temporary)> place;
+    fs::file_type kind;  // of what stands at the temporary name, afterwards as before
+  } cases[] = {
+      {"another run's file",
+       [&](const std::string& at) { std::ofstream(at) << "another run's half page"; },
+       fs::file_type::regular},
+      {"symbolic link", [&](const std::string& at) { fs::create_symlink(Path("target.txt"), at); },
+       fs::file_type::symlink},
+      {"link to nothing",
+       [&](const std::string& at) { fs::create_symlink(Path("missing.txt"), at); },
+       fs::file_type::symlink},
+      {"hard link", [&](const std::string& at) { fs::create_hard_link(Path("target.txt"), at); },
+       fs::file_type::regular},
+      {"pipe without a reader", [&](const std::string& at) { mkfifo(at.c_str(), 0600); },
+       fs::file_type::fifo},
+      {"pipe with a reader",
+       [&](const std::string& at) {
+         mkfifo(at.c_str(), 0600);
+         open(at.c_str(), O_RDONLY | O_NONBLOCK);  // left open until the child ends
+       },
+       fs::file_type::fifo},
+      {"folder", [&](const std::string& at) { fs::create_directory(at); },
+       fs::file_type::directory},
+  };
+  const std::string page = "<!DOCTYPE html>";
+  for (const Case& c : cases) {
+    std::ofstream(Path("target.txt")) << "the user's own file";
+    int code = ExitCodeInChild([&] {
+      std::vector<std::string> placed;
+      for (int attempt : {0, 1, 2}) {  // the first three names the run tries
+        placed.push_back(TemporaryName(Path("0007.html"), attempt));
+        c.place(placed.back());
+      }
+      if (CodeOf([&] { files_.Replace(Path("0007.html"), page); }) != 0) return kFailed;
+      if (Contents("0007.html") != page) return kNotThePage;
+      if (Contents("target.txt") != "the user's own file" || fs::exists(Path("missing.txt"))) {
+        return kTargetChanged;
+      }
+      for (const std::string& at : placed) {
+        if (fs::symlink_status(at).type() != c.kind) return kFixtureChanged;
+      }
+      if (Names().size() != placed.size() + 2) return kOtherNames;
+      return kNone;
+    });
+    EXPECT_EQ(code, kNone) << c.name;
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+  }
+}
+
+TEST_F(FilesTest, ReplaceGivesUpWhenEveryTemporaryNameIsTaken) {
+  std::ofstream(Path("0007.html")) << "the old page";
+  for (int attempt = 0; attempt < kTemporaryNames; ++attempt) {
+    fs::create_directory(TemporaryName(Path("0007.html"), attempt));
+  }
+  try {
+    files_.Replace(Path("0007.html"), "page");
+    FAIL() << "no error";
+  } catch (const FatalError& error) {
+    EXPECT_EQ(error.site, kSiteReplaceCreate);
+    EXPECT_EQ(error.system_error, EEXIST);
+  }
+  EXPECT_EQ(Contents("0007.html"), "the old page");
+  EXPECT_EQ(Names().size(), static_cast<size_t>(kTemporaryNames) + 1);  // nothing removed
+}
+
+// Two processes that write one page at once, over and over: the page in place is always one
+// of them whole, each run succeeds, and no temporary file is left.
+TEST_F(FilesTest, TwoProcessesReplacingOneFileLeaveOneWholeFile) {
+  const std::string long_page(200'000, 'a');
+  const std::string short_page(50'000, 'b');
+  constexpr int kRounds = 200;
+  int torn = 0;
+  int failed = 0;
+  int code = ExitCodeInChild(
+      [&] {
+        for (int round = 0; round < kRounds; ++round) {
+          if (CodeOf([&] { files_.Replace(Path("p.html"), short_page); }) != 0) return 1;
+        }
+        return 0;
+      },
+      [&](pid_t) {
+        for (int round = 0; round < kRounds; ++round) {
+          if (CodeOf([&] { files_.Replace(Path("p.html"), long_page); }) != 0) ++failed;
+          std::string now = Contents("p.html");
+          if (now != long_page && now != short_page) ++torn;
+        }
+      });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"p.html"});
 }
 
 TEST_F(FilesTest, ReplaceOfADirectoryIsReportedAtTheRename) {
@@ -409,7 +533,7 @@ TEST_F(FilesTest, ReplaceOfADirectoryIsReportedAtTheRename) {
     EXPECT_EQ(error.code, kAccessRefused);
   }
   EXPECT_TRUE(fs::is_directory(Path("0007.html")));
-  EXPECT_FALSE(fs::exists(Path("0007.html.part")));
+  EXPECT_EQ(Names(), std::vector<std::string>{"0007.html"});
 }
 
 // However the writing stops, the old file keeps its name and nothing half-written is left.
@@ -422,9 +546,14 @@ TEST(ReplaceTest, AFailureOrAnInterruptionLeavesTheOldFile) {
       {"full disk", [](FakeDisk& disk, FakeInterrupts&) { disk.fail_after_writes = 0; },
        kSiteReplaceWrite},
       {"no folder",
-       [](FakeDisk& disk, FakeInterrupts&) { disk.open_errors["p.html.part"] = ENOENT; },
+       [](FakeDisk& disk, FakeInterrupts&) {
+         disk.open_errors[TemporaryName("p.html", 0)] = ENOENT;
+       },
        kSiteReplaceCreate},
-      {"rename", [](FakeDisk& disk, FakeInterrupts&) { disk.rename_errors["p.html.part"] = EXDEV; },
+      {"rename",
+       [](FakeDisk& disk, FakeInterrupts&) {
+         disk.rename_errors[TemporaryName("p.html", 0)] = EXDEV;
+       },
        kSiteReplaceRename},
       {"Ctrl-C", [](FakeDisk&, FakeInterrupts& interrupts) { interrupts.break_requested = true; },
        0},
@@ -447,6 +576,24 @@ TEST(ReplaceTest, AFailureOrAnInterruptionLeavesTheOldFile) {
     EXPECT_EQ(disk.files, (std::map<std::string, std::string>{{"p.html", "old page"}})) << c.name;
     EXPECT_EQ(disk.OpenHandles(), 0) << c.name;
   }
+}
+
+TEST(ReplaceTest, WhatHasATemporaryNameStaysAsItIs) {
+  FakeDisk disk;
+  FakeInterrupts interrupts;
+  Files files(disk, interrupts);
+  disk.files[TemporaryName("p.html", 0)] = "another run's half page";
+  disk.links[TemporaryName("p.html", 1)] = "precious.txt";
+  disk.pipes.insert(TemporaryName("p.html", 2));
+  disk.folders.insert(TemporaryName("p.html", 3));
+  disk.files["precious.txt"] = "the user's own file";
+  files.Replace("p.html", "new page");
+  EXPECT_EQ(disk.files, (std::map<std::string, std::string>{
+                            {TemporaryName("p.html", 0), "another run's half page"},
+                            {"p.html", "new page"},
+                            {"precious.txt", "the user's own file"}}));
+  EXPECT_EQ(disk.opened, std::vector<std::string>{TemporaryName("p.html", 4)});
+  EXPECT_EQ(disk.OpenHandles(), 0);
 }
 
 }  // namespace

@@ -11,4 +11,8 @@ namespace periodos {
 // as one.
 size_t TextWidth(const std::string& text);
 
+// The first `characters` characters of `text`, counted as TextWidth counts them: cut on a
+// character boundary, never inside a character of several bytes.
+std::string CutToWidth(const std::string& text, size_t characters);
+
 }  // namespace periodos
