@@ -9,7 +9,7 @@ PACKAGES := $(PROGRAM_PACKAGES) python3 tmux dash time groff man-db dpkg-dev lin
 	poppler-utils
 CLANG_PACKAGES := clang libclang-rt-14-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-FUZZ_TARGETS := input_line keys line_editor screen frame_renderer run
+FUZZ_TARGETS := input_line keys line_editor screen frame_renderer run written_expansion
 FUZZ_SECONDS ?= 15
 CXX_FOLDERS := system console engine output driver fuzz bench
 

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "engine/expansion.h"
+#include "engine/fraction_working.h"
 #include "engine/literal_division.h"
 #include "engine/numerator_loop.h"
+#include "output/fraction_explanation.h"
 #include "system/signals.h"
 
 namespace periodos {
@@ -66,6 +68,26 @@ void Denominators(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(BM_LiteralBase)->Apply(Denominators);
 BENCHMARK(BM_Base)->Apply(Denominators);
+
+// What --fraction does with a period of 10,000 digits: read it, work out its fraction with
+// numbers of as many digits, and write the working.
+void BM_Fraction(benchmark::State& state) {
+  int base = static_cast<int>(state.range(0));
+  std::string period;
+  // Digits without a pattern: a period that is not a repetition, and a large reduced fraction.
+  uint32_t seed = 12345;
+  for (int i = 0; i < 10000; ++i) {
+    seed = seed * 1103515245 + 12345;
+    period += "0123456789ABCDEF"[(seed >> 16) % base];
+  }
+  std::string text = "3.1(" + period + ")";
+  for (auto _ : state) {
+    ExpansionReading reading = ReadWrittenExpansion(text, base);
+    std::string working = FractionExplanation(WorkOutFraction(reading.expansion, base));
+    benchmark::DoNotOptimize(working.data());
+  }
+}
+BENCHMARK(BM_Fraction)->Arg(10)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace periodos

@@ -15,7 +15,9 @@ Ending RunExplain(Fraction fraction, const std::vector<int>& bases, int fd) {
     auto division = std::make_unique<LiteralDivision>();
     auto first = std::make_unique<LiteralDivision>();
     for (int base : bases) {
-      DivideLiterally(*division, fraction.numerator, fraction.denominator, base);
+      // The whole part comes first; the digits come from what is left.
+      DivideLiterally(*division, fraction.numerator % fraction.denominator, fraction.denominator,
+                      base);
       DivideLiterally(*first, 1, fraction.denominator, base);
       std::string text =
           (base == bases.front() ? "" : "\n") + Explanation(fraction, base, *division, *first);

@@ -25,9 +25,18 @@ TEST(ExplainTest, EachBaseInTurnWithABlankLineBetween) {
   size_t second = text.find("\n\n1/3 in base 10, by long division:\n");
   ASSERT_NE(second, std::string::npos) << text;
   EXPECT_EQ(text.rfind("1/3 in base 2, by long division:\n", 0), 0u) << text;
-  EXPECT_NE(text.find("1/3 = 0.(01)\n"), std::string::npos) << text;
-  EXPECT_LT(text.find("1/3 = 0.(01)\n"), second);
+  EXPECT_NE(text.find("1/3 = 0.(01) (base 2)\n"), std::string::npos) << text;
+  EXPECT_LT(text.find("1/3 = 0.(01) (base 2)\n"), second);
   EXPECT_TRUE(text.ends_with("\n1/3 = 0.(3)\n")) << text;
+}
+
+// The whole part first, then the division of what is left: 10/7 is 1 and 3/7.
+TEST(ExplainTest, AnImproperFraction) {
+  Ending ending;
+  std::string text = Written({10, 7}, {10, 16}, &ending);
+  EXPECT_EQ(ending.status, Ending::kDone);
+  EXPECT_NE(text.find("\n10/7 = 1.(428571)\n"), std::string::npos) << text;
+  EXPECT_TRUE(text.ends_with("\n10/7 = 1.(6DB) (base 16)\n")) << text;
 }
 
 TEST(ExplainTest, AWriteThatFailsIsToldInWords) {

@@ -2,6 +2,7 @@
 
 #include "driver/batch.h"
 #include "driver/explain.h"
+#include "driver/fraction.h"
 #include "driver/lesson.h"
 #include "driver/summary.h"
 #include "driver/worksheet.h"
@@ -44,16 +45,19 @@ Ending Explain(const Options& options, const OutputDevices& devices) {
   return RunExplain(options.explained, options.bases, devices.fd);
 }
 
+Ending Fraction(const Options& options, const OutputDevices& devices) {
+  return RunFraction(options.expansion, options.bases.front(), devices.fd);
+}
+
 constexpr ModeRow kModes[] = {
-    {Mode::kHelp, {"help", 'h', false}, false, nullptr, "", 0, -1, 0, TextRunner{UsageText}},
-    {Mode::kVersion, {"version", 'V', false}, false, nullptr, "", 0, -1, 0, TextRunner{Version}},
+    {Mode::kHelp, {"help", 'h', false}, false, nullptr, "", 0, -1, TextRunner{UsageText}},
+    {Mode::kVersion, {"version", 'V', false}, false, nullptr, "", 0, -1, TextRunner{Version}},
     {Mode::kSummary,
      {"summary", 's', false},
      true,
      N_("--summary needs at least one denominator"),
-     "bF",
+     "bt",
      kFirstBase,
-     kLastBase,
      kLastBase,
      OutputRunner{Summary}},
     {Mode::kLesson,
@@ -63,7 +67,6 @@ constexpr ModeRow kModes[] = {
      "b",
      kFirstBase,
      kLastBase,
-     kLastBase,
      ScreenlessRunner{Lesson}},
     {Mode::kExplain,
      {"explain", 'e', true},
@@ -72,8 +75,15 @@ constexpr ModeRow kModes[] = {
      "b",
      10,
      10,
-     kLastBase,
      OutputRunner{Explain}},
+    {Mode::kFraction,
+     {"fraction", 'F', true},
+     false,
+     N_("--fraction takes its expansion and no denominators"),
+     "b",
+     10,
+     10,
+     OutputRunner{Fraction}},
     {Mode::kWorksheet,
      {"worksheet", 'w', false},
      false,
@@ -81,7 +91,6 @@ constexpr ModeRow kModes[] = {
      "bKXLQNA",
      10,
      10,
-     kLastTeachingBase,
      ScreenlessRunner{Worksheet}},
     {Mode::kInteractive,
      {nullptr, 0, false, false},
@@ -90,7 +99,6 @@ constexpr ModeRow kModes[] = {
      "",
      kFirstBase,
      kLastBase,
-     kLastBase,
      ScreenRunner{Interactive}},
     {Mode::kBatch,
      {nullptr, 0, false, false},
@@ -98,7 +106,6 @@ constexpr ModeRow kModes[] = {
      nullptr,
      "f",
      kFirstBase,
-     kLastBase,
      kLastBase,
      ScreenlessRunner{Batch}},
 };

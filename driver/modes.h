@@ -46,8 +46,6 @@ struct ModeRow {
   // Its bases when --base is not given.
   int first_base;
   int last_base;
-  // The largest base that --base may name for it.
-  int largest_base;
   Runner run;
 };
 

@@ -40,17 +40,6 @@ TEST(ModesTest, TheOptionsOfTheModesAreTheirOwn) {
   EXPECT_EQ(RowOf(Mode::kBatch).takes_denominators, true);
 }
 
-// The result files' modes name the bases 2 to 10, the worksheets go up to 16; the bases that
-// a mode takes when none are given are among those it may be given.
-TEST(ModesTest, TheLargestBaseOfEachMode) {
-  for (const ModeRow& row : Modes()) {
-    if (std::holds_alternative<TextRunner>(row.run)) continue;
-    EXPECT_LE(row.last_base, row.largest_base) << static_cast<int>(row.mode);
-    EXPECT_EQ(row.largest_base, row.mode == Mode::kWorksheet ? 16 : 10)
-        << static_cast<int>(row.mode);
-  }
-}
-
 TEST(ModesTest, TheTextModesComeFirstHelpBeforeTheVersion) {
   auto rows = Modes();
   ASSERT_GE(rows.size(), 2u);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "driver/fraction.h"
 #include "driver/modes.h"
 #include "engine/ranges.h"
 #include "system/catalog.h"
@@ -18,7 +19,7 @@ constexpr OptionName kOtherOptions[] = {
     {"directory", 'C', true},
     {"greek", 'g', false, false},
     {"base", 'b', true},
-    {"format", 'F', true, false},
+    {"format", 't', true, false},
     {"force", 'f', false},
     {"kinds", 'K', true, false},
     {"exercises", 'X', true, false},
@@ -31,10 +32,10 @@ constexpr OptionName kOtherOptions[] = {
 // The options that only some modes take, in the order their faults are told, and what a
 // command line that gives one to another mode is told.
 constexpr std::pair<char, const char*> kModeOptions[] = {
-    {'F', N_("--format is for --summary only")},
+    {'t', N_("--format is for --summary only")},
     {'f', N_("--force is for batch runs only")},
     // The result files are written for all nine bases, always.
-    {'b', N_("--base is for --summary, --lesson, --explain and --worksheet only")},
+    {'b', N_("--base is for --summary, --lesson, --explain, --fraction and --worksheet only")},
     {'K', N_("--kinds is for --worksheet only")},
     {'X', N_("--exercises is for --worksheet only")},
     {'L', N_("--level is for --worksheet only")},
@@ -77,23 +78,23 @@ int NumberIn(const std::string& text, int first, int last) {
   return value >= first && value <= last ? value : 0;
 }
 
-// The fraction N/B that `text` writes, B from 2 to 9999 and N from 1 to B - 1; else 0/0.
+// The fraction N/B that `text` writes, B from 2 to 9999 and N from 1 to kLargestNumerator; else
+// 0/0.
 Fraction FractionOf(const std::string& text) {
   size_t slash = text.find('/');
   if (slash == std::string::npos) return {};
   int denominator = NumberIn(text.substr(slash + 1), 2, kLargestDenominator);
-  int numerator = NumberIn(text.substr(0, slash), 1, denominator - 1);
+  int numerator = NumberIn(text.substr(0, slash), 1, kLargestNumerator);
   if (!denominator || !numerator) return {};
   return {numerator, denominator};
 }
 
-// The bases that "10" or "2,6,10" names, each once; none when one of them is not from 2 to
-// `last`.
-std::vector<int> BasesOf(const std::string& text, int last) {
+// The bases that "10" or "2,6,10" names, each once; none when one of them is not from 2 to 16.
+std::vector<int> BasesOf(const std::string& text) {
   std::vector<int> bases;
   for (size_t start = 0; start <= text.size();) {
     size_t comma = std::min(text.find(',', start), text.size());
-    int base = NumberIn(text.substr(start, comma - start), kFirstBase, last);
+    int base = NumberIn(text.substr(start, comma - start), kFirstTeachingBase, kLastTeachingBase);
     if (!base) return {};
     if (std::find(bases.begin(), bases.end(), base) == bases.end()) bases.push_back(base);
     start = comma + 1;
@@ -172,7 +173,7 @@ class Parser {
     const ModeRow* chosen = nullptr;
     for (const ModeRow& row : Modes()) {
       if (!row.option.name || !Given(row.option.letter)) continue;
-      if (chosen) Error(_("--summary, --lesson, --explain and --worksheet go alone"));
+      if (chosen) Error(_("--summary, --lesson, --explain, --fraction and --worksheet go alone"));
       if (!chosen) chosen = &row;
     }
     for (const ModeRow& row : Modes()) {
@@ -182,25 +183,24 @@ class Parser {
     for (const auto& [letter, error] : kModeOptions) {
       if (Given(letter) && !std::strchr(chosen->accepts, letter)) Error(_(error));
     }
-    // Read once the mode is known, whose row says how large a base may be.
-    if (Given('b')) {
-      options.bases = BasesOf(bases_text_, chosen->largest_base);
-      if (options.bases.empty()) {
-        Error(chosen->largest_base == kLastBase
-                  ? Formatted(_("'%s' is not a base from 2 to 10, nor a list of them such as "
-                                "2,6,10"),
-                              Escaped(bases_text_).c_str())
-                  : Formatted(_("'%1$s' is not a base from 2 to %2$d, nor a list of them such as "
-                                "2,8,16"),
-                              Escaped(bases_text_).c_str(), chosen->largest_base));
-      }
-    }
     if (options.bases.empty()) {
       for (int base = chosen->first_base; base <= chosen->last_base; ++base) {
         options.bases.push_back(base);
       }
     }
+    if (chosen->mode == Mode::kFraction) ReadExpansion();
     return chosen->mode;
+  }
+
+  // The expansion of --fraction, read in its one base.
+  void ReadExpansion() {
+    Options& options = result_.options;
+    if (options.bases.size() > 1) return Error(_("--fraction takes one base, not a list"));
+    ExpansionReading reading = ReadWrittenExpansion(written_, options.bases.front());
+    if (reading.fault != ReadingFault::kNone) {
+      return Error(ReadingFaultText(written_, options.bases.front(), reading));
+    }
+    options.expansion = reading.expansion;
   }
 
   void Operand(const std::string& argument) {
@@ -280,15 +280,22 @@ class Parser {
       case 'e':
         options.explained = FractionOf(value);
         if (!options.explained.denominator) {
-          Error(
-              Formatted(_("'%s' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"),
-                        Escaped(value).c_str()));
+          Error(Formatted(_("'%s' is not a fraction N/B with B from 2 to 9999 and N from 1 to "
+                            "99999999"),
+                          Escaped(value).c_str()));
         }
         break;
       case 'b':
-        bases_text_ = value;
+        options.bases = BasesOf(value);
+        if (options.bases.empty()) {
+          Error(Formatted(_("'%s' is not a base from 2 to 16, nor a list of them such as 2,6,10"),
+                          Escaped(value).c_str()));
+        }
         break;
       case 'F':
+        written_ = value;
+        break;
+      case 't':
         if (!FormatOf(value, &options.format)) {
           Error(Formatted(_("'%s' is not a format of the summary: table, csv or tsv"),
                           Escaped(value).c_str()));
@@ -356,8 +363,8 @@ class Parser {
   const std::vector<std::string>& arguments_;
   size_t index_ = 0;
   bool options_ended_ = false;
-  std::string given_;       // the letters of the options given
-  std::string bases_text_;  // the value of --base
+  std::string given_;    // the letters of the options given
+  std::string written_;  // the value of --fraction, read once its base is known
   ParsedCommandLine result_;
 };
 
@@ -370,6 +377,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText() {
   return std::string(_("Usage: periodos [OPTION]... [DENOMINATOR]...\n"
                        "  or:  periodos --explain=N/B [--base=BASES]\n"
+                       "  or:  periodos --fraction=EXPANSION [--base=BASE]\n"
                        "  or:  periodos --worksheet [--code=CODE] [--level=L] [OPTION]...\n")) +
          _("Expand every fraction n/B, n = 1 to B - 1, in the bases 2 to 10 by long division,\n"
            "up to one full period, and write one result file per base (0941_07.txt for\n"
@@ -392,8 +400,10 @@ std::string UsageText() {
            "  -l, --lesson         write a lesson page for each denominator instead\n"
            "                       (0007.html for 7), with the long division of 1/B\n"
            "                       step by step, the wheel of remainders and every n/B\n"
-           "  -e, --explain=N/B    show the long division of N/B step by step\n"
-           "                       (B from 2 to 9999)\n"
+           "  -e, --explain=N/B    show the long division of N/B step by step, as in a\n"
+           "                       table and on the board (N from 1, B from 2 to 9999)\n"
+           "  -F, --fraction=EXPANSION  work out the fraction of an expansion written as\n"
+           "                       periodos writes it, 0.29(54) or 2,(8), step by step\n"
            "  -w, --worksheet      write worksheets of exercises with their keys into\n"
            "                       worksheet-CODE.html\n"
            "      --kinds=LIST     the kinds of exercise: digits, fraction, other (all)\n"
@@ -404,8 +414,9 @@ std::string UsageText() {
            "      --variants=K     K sheets in one page, each with its own code (1 to 60)\n"
            "      --answer-bank    the answers in a shuffled order at the end of each sheet\n"
            "  -b, --base=BASES     the base (10) or bases (2,6,10) of --explain, --lesson,\n"
-           "                       --summary and --worksheet; all nine unless given, 10 for\n"
-           "                       --explain and --worksheet, which go up to 16\n"
+           "                       --summary and --worksheet, from 2 to 16 (digits A to F);\n"
+           "                       all nine unless given, 10 for --explain and --worksheet;\n"
+           "                       one for --fraction\n"
            "      --greek          show the screens in Greek script\n"
            "  -h, --help           show this help and exit\n"
            "  -V, --version        show the version and exit\n") +

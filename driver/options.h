@@ -6,6 +6,7 @@
 
 #include "driver/worksheet.h"
 #include "engine/fraction.h"
+#include "engine/written_expansion.h"
 #include "output/summary_table.h"
 
 namespace periodos {
@@ -17,6 +18,7 @@ enum class Mode {
   kSummary,      // a table of the periods of the denominators given, on standard output
   kLesson,       // a lesson page for each denominator given
   kExplain,      // the long division of one fraction, step by step, on standard output
+  kFraction,     // the fraction of a written expansion, step by step, on standard output
   kWorksheet,    // worksheets of exercises with their keys, in one page
   kHelp,         // the usage text
   kVersion,      // the version
@@ -30,6 +32,7 @@ struct Options {
   std::vector<int> denominators;  // of a batch run, a summary or lesson pages, each once
   std::vector<int> bases;         // of a summary, lesson pages, an explanation or worksheets
   Fraction explained;             // the fraction of an explanation
+  WrittenExpansion expansion;     // the expansion of --fraction, read in its one base
   SummaryFormat format = SummaryFormat::kTable;  // of a summary
   WorksheetOptions worksheet;                    // of worksheets, but for their bases
 };
@@ -46,8 +49,9 @@ struct ParsedCommandLine {
 // follows it (-CDIR, -C DIR, --directory=DIR, --directory DIR); options may follow the
 // operands; "--" ends the options. Every operand is a whole number from 3 to 9999, taken once
 // where it first appears. --help, then --version, answer whatever else the line holds, faults
-// included. --base names the bases of the modes that write no result files (all nine unless it
-// is given, base 10 for --explain); the result files are always written for all nine.
+// included. --base names the bases (2 to 16) of the modes that write no result files (all nine
+// unless it is given, base 10 for --explain and --fraction, which takes one); the result files
+// are always written for all nine.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text of --help.

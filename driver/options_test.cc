@@ -80,6 +80,15 @@ TEST(OptionsTest, ModesAndTheirBases) {
       {{"-e", "9998/9999", "-b", "7", "-b", "3"}, Mode::kExplain, {}, {3}, {9998, 9999}},
       {{"-sb", "8", "7"}, Mode::kSummary, {7}, {8}, {}},
       {{"-s", "7"}, Mode::kSummary, {7}, all, {}},
+      {{"-e", "10/7"}, Mode::kExplain, {}, {10}, {10, 7}},  // improper fractions too
+      {{"-e", "99999999/9999", "-b", "16"}, Mode::kExplain, {}, {16}, {99999999, 9999}},
+      {{"-e", "14/7", "-b", "11,2,16"}, Mode::kExplain, {}, {11, 2, 16}, {14, 7}},
+      {{"-sb", "16,12", "7"}, Mode::kSummary, {7}, {16, 12}, {}},
+      {{"-lb", "13", "7"}, Mode::kLesson, {7}, {13}, {}},
+      {{"-F", "0,29(54)"}, Mode::kFraction, {}, {10}, {}},
+      {{"--fraction=0.(745d1)", "-b", "16"}, Mode::kFraction, {}, {16}, {}},
+      {{"-b2", "--frac", "0.(1)"}, Mode::kFraction, {}, {2}, {}},        // the base may come first
+      {{"-F0.1", "-b", "16", "-b", "2"}, Mode::kFraction, {}, {2}, {}},  // the last base counts
   };
   for (const Case& c : cases) {
     std::string line;
@@ -92,6 +101,14 @@ TEST(OptionsTest, ModesAndTheirBases) {
     EXPECT_EQ(parsed.options.bases, c.bases) << line;
     EXPECT_EQ(parsed.options.explained, c.explained) << line;
   }
+}
+
+TEST(OptionsTest, TheExpansionOfFractionIsReadInItsBase) {
+  ParsedCommandLine parsed = ParseCommandLine({"-F", "fF.7(Fa)", "-b", "16"});
+  EXPECT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.options.expansion, (WrittenExpansion{"FF", "7", "FA"}));
+  EXPECT_EQ(ParseCommandLine({"-F", "2,29(54)"}).options.expansion,
+            (WrittenExpansion{"2", "29", "54"}));
 }
 
 TEST(OptionsTest, Errors) {
@@ -124,10 +141,25 @@ TEST(OptionsTest, Errors) {
       {{"-l", "2"}, "'2' is not a denominator from 3 to 9999"},
       {{"-e"}, "option requires an argument -- 'e'"},
       {{"-e", "3/7", "7"}, "--explain takes its fraction and no denominators"},
-      {{"-e", "3/7", "-l", "7"}, "--summary, --lesson, --explain and --worksheet go alone"},
-      {{"-s", "-l", "7"}, "--summary, --lesson, --explain and --worksheet go alone"},
-      {{"-b", "2", "7"}, "--base is for --summary, --lesson, --explain and --worksheet only"},
-      {{"-b", "2"}, "--base is for --summary, --lesson, --explain and --worksheet only"},
+      {{"-e", "3/7", "-l", "7"},
+       "--summary, --lesson, --explain, --fraction and --worksheet go alone"},
+      {{"-s", "-l", "7"}, "--summary, --lesson, --explain, --fraction and --worksheet go alone"},
+      {{"-F", "0.5", "-e", "1/2"},
+       "--summary, --lesson, --explain, --fraction and --worksheet go alone"},
+      {{"-b", "2", "7"},
+       "--base is for --summary, --lesson, --explain, --fraction and --worksheet only"},
+      {{"-b", "2"},
+       "--base is for --summary, --lesson, --explain, --fraction and --worksheet only"},
+      {{"-b", "16", "7"},
+       "--base is for --summary, --lesson, --explain, --fraction and --worksheet only"},
+      {{"-F"}, "option requires an argument -- 'F'"},
+      {{"--fraction"}, "option '--fraction' requires an argument"},
+      {{"-F", "0.5", "7"}, "--fraction takes its expansion and no denominators"},
+      {{"-F", "0.5", "-b", "2,10"}, "--fraction takes one base, not a list"},
+      {{"-F", "0.(2)", "-b", "2"},
+       "'0.(2)' is not an expansion in base 2: '2' is not a digit of base 2"},
+      {{"-F", "0.5", "-f"}, "--force is for batch runs only"},
+      {{"--format=csv", "-F", "0.5"}, "--format is for --summary only"},
       // A control character would act on the terminal: it is shown escaped.
       {{"\x1b[2J"}, "'\\033[2J' is not a denominator from 3 to 9999"},
       {{"7", "\x1b]0;owned\a"}, "'\\033]0;owned\\a' is not a denominator from 3 to 9999"},
@@ -144,17 +176,22 @@ TEST(OptionsTest, Errors) {
 }
 
 TEST(OptionsTest, BadFractionsAndBases) {
-  for (const char* fraction : {"3/0", "7/3", "x/7", "7/7", "0/7", "1/1", "1/10000", "3/", "/7", "3",
-                               "-3/7", "3/7/2", "1/2.5", "", "3 /7"}) {
+  for (const char* fraction : {"3/0", "x/7", "0/7", "1/1", "1/10000", "100000000/7", "3/", "/7",
+                               "3", "-3/7", "3/7/2", "1/2.5", "", "3 /7"}) {
     EXPECT_EQ(ParseCommandLine({"--explain", fraction}).error,
               "'" + std::string(fraction) +
-                  "' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1")
+                  "' is not a fraction N/B with B from 2 to 9999 and N from 1 to 99999999")
         << fraction;
   }
-  for (const char* bases : {"1", "11", "0", "x", "", "2,", ",2", "2,,3", "2;3", "10,11", "+2"}) {
+  for (const char* bases :
+       {"1", "17", "0", "x", "", "2,", ",2", "2,,3", "2;3", "10,17", "+2", "a"}) {
     EXPECT_EQ(ParseCommandLine({"-e", "3/7", "-b", bases}).error,
               "'" + std::string(bases) +
-                  "' is not a base from 2 to 10, nor a list of them such as 2,6,10")
+                  "' is not a base from 2 to 16, nor a list of them such as 2,6,10")
+        << bases;
+    EXPECT_EQ(ParseCommandLine({"-F", "0.5", "-b", bases}).error,
+              "'" + std::string(bases) +
+                  "' is not a base from 2 to 16, nor a list of them such as 2,6,10")
         << bases;
   }
 }
@@ -234,19 +271,19 @@ TEST(OptionsTest, WorksheetErrors) {
       {{"-w", "--code=a b"}, "'a b' is not a code of 1 to 32 letters and digits"},
       {{"-w", "--code=\x1b[2J"}, "'\\033[2J' is not a code of 1 to 32 letters and digits"},
       {{"-w", "-b", "\x1b"},
-       "'\\033' is not a base from 2 to 16, nor a list of them such as 2,8,16"},
+       "'\\033' is not a base from 2 to 16, nor a list of them such as 2,6,10"},
       {{"-w", "--code="}, "'' is not a code of 1 to 32 letters and digits"},
-      {{"-w", "-b", "17"}, "'17' is not a base from 2 to 16, nor a list of them such as 2,8,16"},
-      {{"-w", "-b", "1"}, "'1' is not a base from 2 to 16, nor a list of them such as 2,8,16"},
+      {{"-w", "-b", "17"}, "'17' is not a base from 2 to 16, nor a list of them such as 2,6,10"},
+      {{"-w", "-b", "1"}, "'1' is not a base from 2 to 16, nor a list of them such as 2,6,10"},
       {{"-w", "-b", "2,,3"},
-       "'2,,3' is not a base from 2 to 16, nor a list of them such as 2,8,16"},
+       "'2,,3' is not a base from 2 to 16, nor a list of them such as 2,6,10"},
       {{"-w", "7"}, "--worksheet takes no denominators"},
-      {{"-w", "-l", "7"}, "--summary, --lesson, --explain and --worksheet go alone"},
+      {{"-w", "-l", "7"}, "--summary, --lesson, --explain, --fraction and --worksheet go alone"},
       {{"--level=2"}, "--level is for --worksheet only"},
       {{"-l", "7", "--answer-bank"}, "--answer-bank is for --worksheet only"},
       {{"--ex=3", "-w"}, "option '--ex' is ambiguous"},
-      {{"-e", "3/7", "-b", "16"},
-       "'16' is not a base from 2 to 10, nor a list of them such as 2,6,10"},
+      {{"-e", "3/7", "-b", "17"},
+       "'17' is not a base from 2 to 16, nor a list of them such as 2,6,10"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << c.arguments[1];
@@ -258,8 +295,8 @@ TEST(OptionsTest, UsageNamesEveryOption) {
   for (const char* option :
        {"-C, --directory=DIR", "-s, --summary", "-h, --help", "-V, --version", "--greek",
         "[DENOMINATOR]...", "64", "-l, --lesson", "-e, --explain=N/B", "-b, --base=BASES",
-        "-w, --worksheet", "--kinds=LIST", "--exercises=N", "--level=L", "--code=CODE",
-        "--variants=K", "--answer-bank"}) {
+        "-F, --fraction=EXPANSION", "-w, --worksheet", "--kinds=LIST", "--exercises=N", "--level=L",
+        "--code=CODE", "--variants=K", "--answer-bank"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -1023,8 +1023,8 @@ class CommandLine(unittest.TestCase):
         self.assertEqual(self.files(), ["0013.html", "0014.html", "lesson"])  # no ".part" left
         for arguments, message in [(["-l"], "--lesson needs at least one denominator"),
                                    (["-l", "2"], "'2' is not a denominator from 3 to 9999"),
-                                   (["-l", "-b", "11", "7"],
-                                    "'11' is not a base from 2 to 10, nor a list of them such as "
+                                   (["-l", "-b", "17", "7"],
+                                    "'17' is not a base from 2 to 16, nor a list of them such as "
                                     "2,6,10")]:
             with self.subTest(arguments=arguments):
                 done = self.periodos(*arguments)
@@ -1075,8 +1075,8 @@ class CommandLine(unittest.TestCase):
                 (["--code=a.b"], "'a.b' is not a code of 1 to 32 letters and digits"),
                 (["--code=a b"], "'a b' is not a code of 1 to 32 letters and digits"),
                 (["--code="], "'' is not a code of 1 to 32 letters and digits"),
-                (["-b", "17"], "'17' is not a base from 2 to 16, nor a list of them such as 2,8,16"),
-                (["-b", "1"], "'1' is not a base from 2 to 16, nor a list of them such as 2,8,16"),
+                (["-b", "17"], "'17' is not a base from 2 to 16, nor a list of them such as 2,6,10"),
+                (["-b", "1"], "'1' is not a base from 2 to 16, nor a list of them such as 2,6,10"),
                 (["--kinds=other", "-b", "2", "--exercises=20"],
                  "only 8 numbers for 'other' in base 2 at level 1; a sheet asks 20")]:
             with self.subTest(arguments=arguments):
@@ -1085,6 +1085,7 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(done.stderr.decode(),
                                  "periodos: %s\nTry 'periodos --help'.\n" % message)
                 self.assertEqual(self.files(), before)
+
     def test_two_lesson_runs_of_one_denominator_each_put_a_whole_page_in_place(self):
         # One English and one Greek run of 9967 at once, over and over: two real processes,
         # with pages of different lengths.
@@ -1165,28 +1166,101 @@ class CommandLine(unittest.TestCase):
                     elif name != "target.txt":
                         os.remove(path)
 
+    def test_fraction(self):
+        for arguments, last in [(["-F", "0,29(54)"], "0.29(54) = 13/44"),
+                                (["--fraction=2,29(54)"], "2.29(54) = 101/44"),
+                                (["-F", "0.(745D1)", "-b", "16"], "0.(745D1) (base 16) = 5/11"),
+                                (["-F", "0.(745d1)", "--base=16"], "0.(745D1) (base 16) = 5/11"),
+                                (["-F", "2,(8)"], "2.(8) = 26/9"),
+                                (["-F", "7,4(561)"], "7.4(561) = 24829/3330"),
+                                (["-F", "2,(9)"], "2.(9) = 3"),
+                                (["-F", "0.(9)"], "0.(9) = 1"),
+                                (["-F", "0.7(F)", "-b", "16"], "0.7(F) (base 16) = 1/2"),
+                                (["-F", "0.(1)", "-b", "2"], "0.(1) (base 2) = 1"),
+                                (["-F", "0.25"], "0.25 = 1/4"),
+                                (["-F", "7"], "7 = 7")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual((done.returncode, done.stderr), (0, b""))
+                self.assertEqual(done.stdout.decode().splitlines()[-1], last)
+        text = self.periodos("-F", "2,29(54)").stdout.decode()
+        for told in ["100x = 229.545454...", "10000x = 22954.545454...", "9900x = 22725",
+                     "is 225; divide both by it:", "  periodos --explain=101/44"]:
+            self.assertIn(told, text)
+        done = self.periodos("-F", "0.(" + "0123456789" * 1000 + ")")
+        self.assertEqual(done.returncode, 0)
+        self.assertTrue(all(len(line) <= 80 for line in done.stdout.decode().splitlines()))
+        expansion = "' is not an expansion in base "
+        for arguments, message in [
+                (["-F", "0.(3"], "'0.(3" + expansion + "10: the period's parenthesis is never "
+                 "closed"),
+                (["-F", "0.()"], "'0.()" + expansion + "10: the period has no digits"),
+                (["-F", "0.3)"], "'0.3)" + expansion + "10: a parenthesis closes that was never "
+                 "opened"),
+                (["-F", "(3)"], "'(3)" + expansion + "10: a whole part comes first, as in 0.5 and "
+                 "0.(3)"),
+                (["-F", ""], "'" + expansion + "10: the value is empty"),
+                (["-F", "abc"], "'abc" + expansion + "10: 'a' is not a digit of base 10"),
+                (["-F", "0.(2)", "-b", "2"], "'0.(2)" + expansion + "2: '2' is not a digit of base "
+                 "2"),
+                (["-F", "0.(G)", "-b", "16"], "'0.(G)" + expansion + "16: 'G' is not a digit of "
+                 "base 16"),
+                (["-F", "1.2(3)4"], "'1.2(3)4" + expansion + "10: nothing comes after the period"),
+                (["-F", "0..1"], "'0..1" + expansion + "10: it has two radix marks"),
+                (["-F", "-0.5"], "'-0.5" + expansion + "10: an expansion here has no sign"),
+                (["-F", "0.(3)(4)"], "'0.(3)(4)" + expansion + "10: an expansion has one period "
+                 "only"),
+                (["-F", "0,1.2"], "'0,1.2" + expansion + "10: it has two radix marks"),
+                (["-F", " 0.5"], "' 0.5" + expansion + "10: a space is no part of an expansion"),
+                (["-F", "0.\u0665"], "'0.\u0665" + expansion + "10: '\u0665' is not a digit of "
+                 "base 10"),
+                (["-F", "0.5", "-b", "17"], "'17' is not a base from 2 to 16, nor a list of them "
+                 "such as 2,6,10"),
+                (["-F", "0.5", "-b", "1"], "'1' is not a base from 2 to 16, nor a list of them "
+                 "such as 2,6,10"),
+                (["-F", "0.1", "-b", "2,10"], "--fraction takes one base, not a list"),
+                (["-F", "0.1", "7"], "--fraction takes its expansion and no denominators")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos(*arguments)
+                self.assertEqual((done.returncode, done.stdout), (64, b""))
+                self.assertEqual(done.stderr.decode(),
+                                 "periodos: %s\nTry 'periodos --help'.\n" % message)
+        self.assertEqual(self.files(), [])
+
     def test_explain(self):
         for arguments, last in [(["--explain", "3/7"], "3/7 = 0.(428571)"),
                                 (["-e", "1/12"], "1/12 = 0.08(3)"),
                                 (["-e", "1/4"], "1/4 = 0.25"),
-                                (["-e", "2/4", "-b", "2"], "2/4 = 0.1"),
-                                (["-e1/2", "-b", "10,2"], "1/2 = 0.1"),
-                                (["--explain=6/9999"], "6/9999 = 0.(0006)")]:
+                                (["-e", "2/4", "-b", "2"], "2/4 = 0.1 (base 2)"),
+                                (["-e1/2", "-b", "10,2"], "1/2 = 0.1 (base 2)"),
+                                (["--explain=6/9999"], "6/9999 = 0.(0006)"),
+                                (["-e", "10/7"], "10/7 = 1.(428571)"),
+                                (["-e", "5/12", "-b", "6"], "5/12 = 0.23 (base 6)"),
+                                (["-e", "5/11", "-b", "16"], "5/11 = 0.(745D1) (base 16)")]:
             with self.subTest(arguments=arguments):
                 done = self.periodos(*arguments)
                 self.assertEqual((done.returncode, done.stderr), (0, b""))
                 self.assertEqual(done.stdout.decode().splitlines()[-1], last)
         done = self.periodos("-e", "3/7")
         self.assertIn("\n   6          1        10      1              3\n"
-                      "Step 6 leaves the remainder 3, which step 1 started from.\n"
+                      "\n"
+                      "On the board:\n"
+                      "\n"
+                      "  3         | 7\n"
+                      "  30        |-------------\n"
+                      "- 28        | 0.428571...\n", done.stdout.decode())
+        self.assertIn("\nStep 6 leaves the remainder 3, which step 1 started from.\n"
                       "The digits repeat from step 1.\n", done.stdout.decode())
-        fraction = "' is not a fraction N/B with B from 2 to 9999 and N from 1 to B - 1"
-        base = "' is not a base from 2 to 10, nor a list of them such as 2,6,10"
+        # A long result goes on in lines of 80 characters.
+        done = self.periodos("-e", "1/9967")
+        self.assertTrue(all(len(line) <= 80 for line in done.stdout.decode().splitlines()))
+        fraction = "' is not a fraction N/B with B from 2 to 9999 and N from 1 to 99999999"
+        base = "' is not a base from 2 to 16, nor a list of them such as 2,6,10"
         for arguments, message in [(["-e", "3/0"], "'3/0" + fraction),
-                                   (["-e", "7/3"], "'7/3" + fraction),
+                                   (["-e", "0/3"], "'0/3" + fraction),
                                    (["--explain", "x/7"], "'x/7" + fraction),
                                    (["-e", "3/7", "-b", "1"], "'1" + base),
-                                   (["-e", "3/7", "--base=11"], "'11" + base),
+                                   (["-e", "3/7", "--base=17"], "'17" + base),
                                    (["-e", "3/7", "7"],
                                     "--explain takes its fraction and no denominators")]:
             with self.subTest(arguments=arguments):
@@ -1288,7 +1362,12 @@ class Locales(unittest.TestCase):
         cases = [(["--explain", "3/7"], "3/7 = 0.(428571)", "3/7 = 0,(428571)"),
                  (["-e", "1/12"], "1/12 = 0.08(3)", "1/12 = 0,08(3)"),
                  (["-e", "1/4"], "1/4 = 0.25", "1/4 = 0,25"),
-                 (["-e", "2/4", "-b", "2"], "2/4 = 0.1", "2/4 = 0,1")]
+                 (["-e", "2/4", "-b", "2"], "2/4 = 0.1 (base 2)", "2/4 = 0,1 (βάση 2)"),
+                 (["-e", "10/7"], "10/7 = 1.(428571)", "10/7 = 1,(428571)"),
+                 (["-F", "0,29(54)"], "0.29(54) = 13/44", "0,29(54) = 13/44"),
+                 (["-F", "0.29(54)"], "0.29(54) = 13/44", "0,29(54) = 13/44"),
+                 (["-F", "0.(745D1)", "-b", "16"], "0.(745D1) (base 16) = 5/11",
+                  "0,(745D1) (βάση 16) = 5/11")]
 
         def check(environment, greek):
             for arguments, english, greek_line in cases:
@@ -1299,7 +1378,11 @@ class Locales(unittest.TestCase):
                 if greek and arguments == ["--explain", "3/7"]:
                     self.assertIn("Το βήμα 6 αφήνει υπόλοιπο 3, με το οποίο είχε ξεκινήσει "
                                   "το βήμα 1.", lines)
-            done = self.periodos(environment, "-e", "7/3")
+                if greek and arguments[0] == "-F":
+                    self.assertTrue(any(line.startswith("Έστω x = 0,29545454…")
+                                        or line.startswith("Έστω x = 0,745D1745D1…")
+                                        for line in lines), lines)
+            done = self.periodos(environment, "-e", "0/3")
             self.assertEqual(done.returncode, 64)
             self.assertTrue(done.stderr.decode().endswith(
                 "Δοκιμάστε «periodos --help».\n" if greek else "Try 'periodos --help'.\n"))
@@ -1461,12 +1544,12 @@ class Locales(unittest.TestCase):
         cases = [(["-x", "-C", "out", "7"], 64,
                   "periodos: invalid option -- 'x'\nTry 'periodos --help'.\n"),
                  (["-s", "-l", "7"], 64,
-                  "periodos: --summary, --lesson, --explain and --worksheet go alone\n"
+                  "periodos: --summary, --lesson, --explain, --fraction and --worksheet go alone\n"
                   "Try 'periodos --help'.\n"),
                  (["-C", "out", "2"], 64, "periodos: '2' is not a denominator from 3 to 9999\n"
                                          "Try 'periodos --help'.\n")]
         empty = self.catalog_of({"invalid option -- '%s'": "", "Try 'periodos --help'.\n": "",
-                                 "--summary, --lesson, --explain and --worksheet go alone": "",
+                                 "--summary, --lesson, --explain, --fraction and --worksheet go alone": "",
                                  "'%s' is not a denominator from 3 to 9999": ""})
         built = subprocess.run(["msgfmt", "-o", "-", os.path.join(SOURCE_DIR, "po", "el.po")],
                                check=True, capture_output=True).stdout

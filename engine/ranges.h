@@ -15,4 +15,8 @@ inline constexpr int kLastBase = 10;
 inline constexpr int kFirstTeachingBase = 2;
 inline constexpr int kLastTeachingBase = 16;
 
+// The largest N of a fraction N/B whose division by hand is shown, eight digits: N may pass B,
+// and its whole part has at most 27 digits in base 2.
+inline constexpr int kLargestNumerator = 99'999'999;
+
 }  // namespace periodos

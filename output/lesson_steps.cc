@@ -1,5 +1,6 @@
 #include "output/lesson_steps.h"
 
+#include "engine/digits.h"
 #include "output/html.h"
 #include "system/catalog.h"
 
@@ -31,7 +32,7 @@ void AppendRow(std::string& html, int number, const DivisionStep& step, const ch
   html += std::to_string(number);
   if (*kind) html += std::string(" class=\"") + kind + "\"";
   html += "><td>" + std::to_string(step.remainder) + "<td>" + std::to_string(step.product) +
-          "<td>" + std::to_string(step.digit) + "<td>" + std::to_string(step.next_remainder) + "\n";
+          "<td>" + DigitCharacter(step.digit) + "<td>" + std::to_string(step.next_remainder) + "\n";
 }
 
 // The rows, the one that the digits repeat from and the last one marked.

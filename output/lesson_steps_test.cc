@@ -55,6 +55,12 @@ TEST(LessonStepsTest, HeadingsControlsAndTheDigitsSoFar) {
 }
 
 // However long the period, every step stays on the page; only the result line is cut.
+// 1/11 in base 16 is 0.(1745D): the digit of 13 is written D.
+TEST(LessonStepsTest, TheDigitsAboveNineAreLetters) {
+  std::string html = LessonSteps(LessonFor(11, 16));
+  EXPECT_NE(html.find("<td>9<td>144<td>D<td>1\n"), std::string::npos) << html;
+}
+
 TEST(LessonStepsTest, ALongDivisionKeepsEveryStep) {
   std::string html = LessonSteps(LessonFor(9967, 10));
   EXPECT_EQ(AllBetween(html, "<tr data-step=", "\n").size(), 9966u);

@@ -182,7 +182,7 @@ const char kLessonScript[] = R"js(
       mark.removeAttribute("visibility");
       var cells = steps(section)[offset + k].cells;
       out.textContent = out.getAttribute("data-text").replace("%1$d", k + 1)
-          .replace("%2$d", cells[0].textContent).replace("%3$d", cells[2].textContent);
+          .replace("%2$d", cells[0].textContent).replace("%3$s", cells[2].textContent);
     });
   }
 

@@ -57,7 +57,9 @@ bool OppositesAddUpTo(std::span<const DivisionStep> cycle, int DivisionStep::*fi
 }
 
 std::string PositionWords(int position, const DivisionStep& step) {
-  return Html(_("Position %1$d: remainder %2$d, digit %3$d"), position, step.remainder, step.digit);
+  std::string digit(1, DigitCharacter(step.digit));
+  return Html(_("Position %1$d: remainder %2$d, digit %3$s"), position, step.remainder,
+              digit.c_str());
 }
 
 std::string Node(std::span<const DivisionStep> cycle, int denominator, const WheelLook& look, int k,
@@ -70,7 +72,7 @@ std::string Node(std::span<const DivisionStep> cycle, int denominator, const Whe
   return "<g class=\"node\"><title>" + PositionWords(k + 1, step) + "</title><circle" +
          At(look, k, count, ring, "cx", "cy") + " r=\"" + Number(dot) +
          "\"/><text class=\"digit\"" + At(look, k, count, ring) + " font-size=\"" + Number(font) +
-         "\">" + std::to_string(step.digit) + "</text><text class=\"remainder\"" +
+         "\">" + DigitCharacter(step.digit) + "</text><text class=\"remainder\"" +
          At(look, k, count, ring + dot + look.size / 17.0) + ">" + label +
          "</text><text class=\"position\"" + At(look, k, count, ring - dot - look.size / 30.0) +
          ">" + std::to_string(k + 1) + "</text></g>\n";
@@ -116,7 +118,7 @@ std::string ListBeside(std::span<const DivisionStep> wheel, int denominator) {
                      Html(C_("wheel column", "starts here")) + "</th></tr></thead>\n<tbody>\n";
   for (size_t k = 0; k < wheel.size(); ++k) {
     html += "<tr><td>" + std::to_string(k + 1) + "<td>" + std::to_string(wheel[k].remainder) +
-            "<td>" + std::to_string(wheel[k].digit) + "<td>" +
+            "<td>" + DigitCharacter(wheel[k].digit) + "<td>" +
             FractionText({wheel[k].remainder, denominator}) + "\n";
   }
   return html + "</tbody></table>\n";
@@ -131,7 +133,7 @@ std::string Probe(const BaseLesson& lesson) {
                 "%s."),
               step.c_str()) +
          "</p><p class=\"probe\" aria-live=\"polite\" data-text=\"" +
-         Escaped(_("Position %1$d: remainder %2$d, digit %3$d")) + "\"></p></div>\n";
+         Escaped(_("Position %1$d: remainder %2$d, digit %3$s")) + "\"></p></div>\n";
 }
 
 std::string Sums(const BaseLesson& lesson) {

@@ -46,7 +46,7 @@ TEST(LessonWheelTest, ALongWheelThinsItsLabelsAndTellsThePositionUnderThePointer
   EXPECT_GE(labels, 12u);
   EXPECT_LE(labels, 36u);
   EXPECT_EQ(html.find("class=\"wheel-list\""), std::string::npos);
-  EXPECT_NE(html.find("data-text=\"Position %1$d: remainder %2$d, digit %3$d\""),
+  EXPECT_NE(html.find("data-text=\"Position %1$d: remainder %2$d, digit %3$s\""),
             std::string::npos);
   EXPECT_NE(html.find("position k being step k."), std::string::npos);
   // 9966 = 2 * 4983: the opposite remainders add up to 9967, and the halves to nines.
@@ -66,6 +66,14 @@ TEST(LessonWheelTest, ManyCyclesAreListedAndTheRestCounted) {
   EXPECT_NE(html.find("<li>2/9999 = 0.<span class=\"period\">0002</span>: 2, 20, 200, 2000</li>"),
             std::string::npos);
   EXPECT_NE(html.find("more cycles are left out here."), std::string::npos);
+}
+
+// 1/17 in base 16 is 0.(0F): its halves add up to F, the largest digit.
+TEST(LessonWheelTest, TheDigitsAboveNineAreLetters) {
+  std::string html = LessonWheel(LessonFor(17, 16));
+  EXPECT_NE(html.find("largest digit of base 16: 0 + F = F."), std::string::npos) << html;
+  EXPECT_NE(html.find(">F</text>"), std::string::npos) << html;
+  EXPECT_NE(html.find("Position 2: remainder 16, digit F"), std::string::npos) << html;
 }
 
 TEST(LessonWheelTest, NoWheelWhereOneOverBTerminates) {

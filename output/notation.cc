@@ -1,6 +1,7 @@
 #include "output/notation.h"
 
 #include "system/catalog.h"
+#include "system/formatted.h"
 
 namespace periodos {
 
@@ -8,10 +9,22 @@ std::string FractionText(Fraction fraction) {
   return std::to_string(fraction.numerator) + "/" + std::to_string(fraction.denominator);
 }
 
-std::string PlainExpansion(ExpansionParts parts) {
-  std::string text = std::string("0") + RadixMark() + std::string(parts.before);
+std::string PlainExpansion(ExpansionParts parts, std::string_view whole) {
+  std::string text(whole);
+  if (parts.before.empty() && parts.period.empty()) return text;
+  text += RadixMark() + std::string(parts.before);
   if (!parts.period.empty()) text += "(" + std::string(parts.period) + ")";
   return text;
+}
+
+std::string PlainExpansion(const WrittenExpansion& expansion) {
+  return PlainExpansion({expansion.before, expansion.period}, expansion.whole);
+}
+
+std::string InBase(const std::string& text, int base) {
+  if (base == 10) return text;
+  // TRANSLATORS: an expansion or a number written in another base than 10, "0.23 (base 6)".
+  return Formatted(_("%1$s (base %2$d)"), text.c_str(), base);
 }
 
 }  // namespace periodos

@@ -39,6 +39,16 @@ TEST(NotationTest, FromTheDivisionAsWritten) {
   }
 }
 
+TEST(NotationTest, AWholePartAndTheBase) {
+  EXPECT_EQ(PlainExpansion({"", "428571"}, "1"), "1.(428571)");
+  EXPECT_EQ(PlainExpansion({"", ""}, "2"), "2");
+  EXPECT_EQ(PlainExpansion(ExpansionParts{"25", ""}), "0.25");
+  EXPECT_EQ(PlainExpansion(WrittenExpansion{"1110", "", "010"}), "1110.(010)");
+  EXPECT_EQ(PlainExpansion(WrittenExpansion{"7", "", ""}), "7");
+  EXPECT_EQ(InBase("0.23", 6), "0.23 (base 6)");
+  EXPECT_EQ(InBase("0.25", 10), "0.25");
+}
+
 TEST(NotationTest, AFractionAsWritten) {
   EXPECT_EQ(FractionText({2, 4}), "2/4");
   EXPECT_EQ(FractionText({9998, 9999}), "9998/9999");
