@@ -105,12 +105,13 @@ fuzz: deps-clang
 	done
 
 # The engine and lesson page benchmark, whole runs for B = 9967 against the floor of their write
-# calls, and the load of its lesson page in Chromium (through Debian's Selenium, which serves the
-# system's own interpreter).
+# calls, the load of its lesson page in Chromium (through Debian's Selenium, which serves the
+# system's own interpreter), and the print of the lesson pages of 7, 941 and 9967 as handouts.
 bench: build
 	$(BUILD_DIR)/periodos_bench
 	python3 bench/whole_run.py 9967
 	/usr/bin/python3 bench/lesson_load.py 9967
+	/usr/bin/python3 bench/lesson_print.py 7 941 9967
 
 clean:
 	rm -rf $(BUILD_DIR) $(PROGRAM_BUILD_DIR) build-sanitizers build-fuzz

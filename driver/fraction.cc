@@ -3,6 +3,7 @@
 #include "engine/fraction_working.h"
 #include "output/fraction_explanation.h"
 #include "system/catalog.h"
+#include "system/escaped.h"
 #include "system/formatted.h"
 #include "system/write_all.h"
 
@@ -49,7 +50,7 @@ std::string Reason(const std::string& text, int base, const ExpansionReading& re
       return _("a whole part comes first, as in 0.5 and 0.(3)");
     case ReadingFault::kNotADigit:
       return Formatted(_("'%1$s' is not a digit of base %2$d"),
-                       CharacterAt(text, reading.at).c_str(), base);
+                       Escaped(CharacterAt(text, reading.at)).c_str(), base);
     case ReadingFault::kSecondRadixMark:
       return _("it has two radix marks");
     case ReadingFault::kNoDigitsAfterRadix:
@@ -86,8 +87,8 @@ Ending RunFraction(const WrittenExpansion& expansion, int base, int fd) {
 }
 
 std::string ReadingFaultText(const std::string& text, int base, const ExpansionReading& reading) {
-  return Formatted(_("'%1$s' is not an expansion in base %2$d: %3$s"), Shown(text).c_str(), base,
-                   Reason(text, base, reading).c_str());
+  return Formatted(_("'%1$s' is not an expansion in base %2$d: %3$s"), Escaped(Shown(text)).c_str(),
+                   base, Reason(text, base, reading).c_str());
 }
 
 }  // namespace periodos

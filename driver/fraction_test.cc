@@ -54,8 +54,9 @@ TEST(FractionTest, EachFaultOfTheValueIsNamed) {
       {"7.", 10, "'7.' is not an expansion in base 10: no digits follow the radix mark"},
       {"1(3)", 10,
        "'1(3)' is not an expansion in base 10: the period comes after the radix mark, as in 0.(3)"},
+      // Under the tests' C locale a character outside ASCII is shown escaped.
       {"0.\xd9\xa5", 10,
-       "'0.\xd9\xa5' is not an expansion in base 10: '\xd9\xa5' is not a digit of base 10"},
+       "'0.\\331\\245' is not an expansion in base 10: '\\331\\245' is not a digit of base 10"},
   };
   for (const Case& c : cases) {
     ExpansionReading reading = ReadWrittenExpansion(c.text, c.base);

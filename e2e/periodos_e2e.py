@@ -1014,7 +1014,8 @@ class CommandLine(unittest.TestCase):
         done = self.periodos("-l", "-b", "2,6", "13")
         self.assertEqual(done.returncode, 0)
         with open(os.path.join(self.workdir, "0013.html"), encoding="utf-8") as f:
-            self.assertEqual(re.findall(r'data-base="(\d+)"', f.read()), ["2", "6"])
+            sections = re.findall(r'<section class="base"[^>]*data-base="(\d+)"', f.read())
+            self.assertEqual(sections, ["2", "6"])
         os.mkdir(os.path.join(self.workdir, "0014.html"))
         done = self.periodos("-l", "14")
         self.assertEqual(done.returncode, 1)
@@ -1393,8 +1394,10 @@ class Locales(unittest.TestCase):
                 page = f.read()
             self.assertIn('<html lang="el" data-radix=",">' if greek
                           else '<html lang="en" data-radix=".">', page)
-            self.assertIn("<h2>Βάση 10: 1/7 = 0,<span class=\"period\">142857</span></h2>"
-                          if greek else "1/7 = 0.<span class=\"period\">142857</span></h2>", page)
+            self.assertIn("<h2>Βάση 10: 1/7 = <span role=\"img\" aria-label=\"0,142857 με περίοδο "
+                          "142857\">0,<span class=\"period\">142857</span></span></h2>"
+                          if greek else "1/7 = <span role=\"img\" aria-label=\"0.142857 with the "
+                          "period 142857\">0.<span class=\"period\">142857</span></span></h2>", page)
 
         self.for_each_locale(check)
 

@@ -29,9 +29,17 @@ std::string Escaped(std::string_view text) {
 }
 
 std::string HtmlExpansion(std::string_view before, std::string_view period, bool cut) {
-  std::string html = "0" + Escaped(RadixMark()) + std::string(before);
-  if (!period.empty()) html += "<span class=\"period\">" + std::string(period) + "</span>";
-  return cut ? html + "…" : html;
+  std::string start = "0" + Escaped(RadixMark()) + std::string(before);
+  std::string end = cut ? "…" : "";
+  if (period.empty()) return start + end;
+  // A bar drawn by the style is not read aloud: the words say where the period is.
+  std::string shown(period);
+  // TRANSLATORS: what a screen reader says for an expansion with a bar over its period, e.g.
+  // "0.083 with the period 3"; %1$s is the expansion's digits, %2$s those of the period.
+  std::string words =
+      Html(_("%1$s with the period %2$s"), (start + shown + end).c_str(), (shown + end).c_str());
+  return "<span role=\"img\" aria-label=\"" + words + "\">" + start + "<span class=\"period\">" +
+         shown + "</span>" + end + "</span>";
 }
 
 std::string HtmlFraction(int numerator, int denominator, std::string_view before,

@@ -19,16 +19,24 @@ TEST(HtmlTest, ThePeriodUnderItsBarAndNoClosingZero) {
     bool cut;
     const char* html;
   } cases[] = {
-      {"", "142857", false, "0.<span class=\"period\">142857</span>"},
-      {"08", "3", false, "0.08<span class=\"period\">3</span>"},
+      {"", "142857", false,
+       "<span role=\"img\" aria-label=\"0.142857 with the period 142857\">0.<span "
+       "class=\"period\">142857</span></span>"},
+      {"08", "3", false,
+       "<span role=\"img\" aria-label=\"0.083 with the period 3\">0.08<span "
+       "class=\"period\">3</span></span>"},
       {"25", "", false, "0.25"},
-      {"", "000100", true, "0.<span class=\"period\">000100</span>…"},
+      {"", "000100", true,
+       "<span role=\"img\" aria-label=\"0.000100… with the period 000100…\">0.<span "
+       "class=\"period\">000100</span>…</span>"},
       {"0001", "", true, "0.0001…"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HtmlExpansion(c.before, c.period, c.cut), c.html) << c.html;
   }
-  EXPECT_EQ(HtmlFraction(1, 12, "08", "3", false), "1/12 = 0.08<span class=\"period\">3</span>");
+  EXPECT_EQ(HtmlFraction(1, 12, "08", "3", false),
+            "1/12 = <span role=\"img\" aria-label=\"0.083 with the period 3\">0.08<span "
+            "class=\"period\">3</span></span>");
 }
 
 }  // namespace

@@ -26,10 +26,20 @@ std::string Counts(const BaseLesson& lesson) {
          "</li>\n</ul>\n";
 }
 
+// The first rows of the table that the handout prints.
+constexpr int kHandoutRows = 12;
+
+// The handout prints the first rows, then a row that counts the others, which the screen never
+// shows; the others are a body of their own, for the style to leave out.
+std::string Gap(int left) {
+  return "</tbody><tbody class=\"gap\"><tr><td colspan=\"4\">⋮ " +
+         Html(P_("and %d more fraction", "and %d more fractions", left), left) +
+         "</td></tr></tbody><tbody class=\"more\">\n";
+}
+
 std::string Row(const LessonFraction& row, int denominator) {
-  bool cut = row.before.size() + row.period.size() < size_t(row.digits);
   return "<tr><td>" + std::to_string(row.numerator) + "/" + std::to_string(denominator) + "<td>" +
-         HtmlExpansion(row.before, row.period, cut) + "<td>" +
+         RowExpansion(row, kDigitsShown) + "<td>" +
          (row.period_length ? std::to_string(row.period_length) : "–") + "<td>" +
          (row.position ? std::to_string(row.position) : "") + "\n";
 }
@@ -63,16 +73,27 @@ std::string LeftOut(const BaseLesson& lesson) {
 
 }  // namespace
 
+std::string RowExpansion(const LessonFraction& row, size_t most) {
+  std::string_view before = std::string_view(row.before).substr(0, most);
+  std::string_view period = std::string_view(row.period).substr(0, most - before.size());
+  return HtmlExpansion(before, period, before.size() + period.size() < size_t(row.digits));
+}
+
 std::string LessonFractions(const BaseLesson& lesson) {
   int b = lesson.denominator;
   std::string html =
       "<h3>" + Html(_("4. Every n/%1$d in base %2$d"), b, lesson.base) + "</h3>\n" + Counts(lesson);
-  html += "<table class=\"fractions\"><thead><tr><th>n/" + std::to_string(b) + "</th><th>" +
+  html += "<div class=\"table-box\"><table class=\"fractions\"><thead><tr><th>n/" +
+          std::to_string(b) + "</th><th>" +
           Html(C_("fractions column", "in base %d"), lesson.base) + "</th><th>" +
           Html(C_("fractions column", "period length")) + "</th><th>" +
           Html(C_("fractions column", "starts at")) + "</th></tr></thead>\n<tbody>\n";
-  for (const LessonFraction& row : lesson.fractions) html += Row(row, b);
-  return html + "</tbody></table>\n" + LeftOut(lesson);
+  int left = b - 1 - kHandoutRows;
+  for (const LessonFraction& row : lesson.fractions) {
+    if (row.numerator == kHandoutRows + 1) html += Gap(left);
+    html += Row(row, b);
+  }
+  return html + "</tbody></table></div>\n" + LeftOut(lesson);
 }
 
 }  // namespace periodos

@@ -8,6 +8,10 @@
 
 namespace periodos {
 
+// The expansion of a row with at most `most` of its digits, as HtmlExpansion writes it, "…"
+// after it when digits are left out.
+std::string RowExpansion(const LessonFraction& row, size_t most);
+
 std::string LessonFractions(const BaseLesson& lesson);
 
 }  // namespace periodos

@@ -1,11 +1,13 @@
 #include "output/lesson_page.h"
 
 #include "output/html.h"
+#include "output/lesson_bases.h"
 #include "output/lesson_fractions.h"
 #include "output/lesson_steps.h"
 #include "output/lesson_style.h"
 #include "output/lesson_wheel.h"
 #include "output/lesson_why.h"
+#include "output/notation.h"
 #include "output/result_file.h"
 #include "system/catalog.h"
 
@@ -47,11 +49,8 @@ std::string Head(const std::vector<BaseLesson>& bases) {
 
 // 1/B with at most `most` of its digits.
 std::string OneOver(const BaseLesson& lesson, size_t most) {
-  const LessonFraction& one = lesson.fractions.front();
-  std::string_view before = std::string_view(one.before).substr(0, most);
-  std::string_view period = std::string_view(one.period).substr(0, most - before.size());
-  return HtmlFraction(1, lesson.denominator, before, period,
-                      before.size() + period.size() < size_t(one.digits));
+  return FractionText({1, lesson.denominator}) + " = " +
+         RowExpansion(lesson.fractions.front(), most);
 }
 
 // The first periodic 1/B among the bases, to show the bar with.
@@ -80,13 +79,33 @@ std::string Legend(const std::vector<BaseLesson>& bases) {
       {N_("φ(n)"), N_("How many of the numbers 1 to n share no prime with n.")},
       {N_("Numbers"), N_("Remainders, steps, positions and counts are written in decimal; only "
                          "the digits of the expansions are digits of the base.")},
-      {N_("On screen"), N_("The right arrow, Space or a click on a division shows its next step; "
-                           "the left arrow hides it again. Printed, every step shows.")},
+      {N_("Marks"), N_("▸ marks the step that the period starts from, and ↺ the step whose new "
+                       "remainder has come before, so that the digits repeat.")},
   };
   for (const auto& entry : entries) {
     html += "<dt>" + Html(_(entry[0])) + "</dt>\n<dd>" + Html(_(entry[1])) + "</dd>\n";
   }
+  const char* screen[][2] = {
+      {N_("On screen"), N_("The right arrow, Space or a click on a division shows its next step; "
+                           "the left arrow hides it again. P switches the projector view, large "
+                           "for the back of the room, on and off.")},
+      {N_("On paper"), N_("Each base prints as a handout: its first steps and its last, its wheel "
+                          "and the first rows of its table. “Print every step” prints them "
+                          "all.")},
+  };
+  for (const auto& entry : screen) {
+    html += "<dt class=\"hint\">" + Html(_(entry[0])) + "</dt>\n<dd class=\"hint\">" +
+            Html(_(entry[1])) + "</dd>\n";
+  }
   return html + "</dl>\n</section>\n";
+}
+
+// The views of the page, which the script switches: the projector view and the full print.
+std::string PageControls() {
+  return "<div class=\"page-controls\"><button type=\"button\" data-act=\"projector\" "
+         "aria-pressed=\"false\" aria-keyshortcuts=\"P\">" +
+         Html(_("Projector view")) + " (P)</button><button type=\"button\" data-act=\"print\">" +
+         Html(_("Print every step")) + "</button></div>\n";
 }
 
 std::string Header(const std::vector<BaseLesson>& bases) {
@@ -101,7 +120,7 @@ std::string Header(const std::vector<BaseLesson>& bases) {
     html += "<li><a href=\"#base-" + std::to_string(base.base) + "\">" +
             Html(_("Base %d"), base.base) + "</a></li>\n";
   }
-  return html + "</ul></nav>\n" + Legend(bases) + "</header>\n";
+  return html + "</ul></nav>\n" + PageControls() + Legend(bases) + "</header>\n";
 }
 
 std::string Section(const BaseLesson& lesson) {
@@ -117,7 +136,7 @@ std::string Section(const BaseLesson& lesson) {
 }  // namespace
 
 std::string LessonPage(const std::vector<BaseLesson>& bases) {
-  std::string html = Head(bases) + Header(bases) + "<main>\n";
+  std::string html = Head(bases) + Header(bases) + "<main>\n" + LessonBasesTable(bases);
   for (const BaseLesson& lesson : bases) html += Section(lesson);
   int b = bases.front().denominator;
   return html + "</main>\n<footer><p>" + Html(_("Written by periodos.")) + " " +

@@ -57,9 +57,14 @@ TEST(LessonPageTest, AgreesWithTheLongDivision) {
                                             division->remainder == 0);
       std::string before(parts.before.substr(0, kDigitsShown));
       std::string period(parts.period.substr(0, kDigitsShown - before.size()));
-      std::string result = "1/" + std::to_string(denominator) + " = 0." + before;
-      if (!period.empty()) result += "<span class=\"period\">" + period + "</span>";
-      if (before.size() + period.size() < parts.before.size() + parts.period.size()) result += "…";
+      std::string cut =
+          before.size() + period.size() < parts.before.size() + parts.period.size() ? "…" : "";
+      std::string result = "1/" + std::to_string(denominator) + " = 0." + before + cut;
+      if (!period.empty()) {  // the bar, and the words that say where it is
+        result = "1/" + std::to_string(denominator) + " = <span role=\"img\" aria-label=\"0." +
+                 before + period + cut + " with the period " + period + cut + "\">0." + before +
+                 "<span class=\"period\">" + period + "</span>" + cut + "</span>";
+      }
       EXPECT_EQ(Between(section, "<p class=\"after result\">", "</p>"), result) << name;
 
       // The wheel: the positions it labels, from the first on, in the order of the period.
@@ -131,12 +136,35 @@ TEST(LessonPageTest, TitleNavigationAndLegend) {
   std::vector<std::string> links = AllBetween(page, "<li><a href=\"", "</a>");
   ASSERT_EQ(links.size(), 9u);
   EXPECT_EQ(links[0], "#base-2\">Base 2");
-  EXPECT_NE(page.find("In base 2, 1/7 = 0.<span class=\"period\">001</span>."), std::string::npos);
+  EXPECT_NE(page.find("In base 2, 1/7 = <span role=\"img\" aria-label=\"0.001 with the period "
+                      "001\">0.<span class=\"period\">001</span></span>."),
+            std::string::npos);
   EXPECT_EQ(AllBetween(page, "<section class=\"base\"", ">").size(), 9u);
   page = LessonPage(LessonsFor(9, {3}));  // 1/9 terminates in base 3: no bar to show
   EXPECT_EQ(Between(page, "<title>", "</title>"), "The fractions n/9 in base 3");
   EXPECT_EQ(page.find("<dd>A bar over digits marks the period: those digits repeat for ever. In"),
             std::string::npos);
+}
+
+// The views' controls at the top, the bases side by side before the first base, and the hints
+// that paper leaves out marked as such.
+TEST(LessonPageTest, ControlsTheBasesSideBySideAndHints) {
+  std::string page = LessonPage(LessonsFor(12));
+  size_t controls = page.find(
+      "<div class=\"page-controls\"><button type=\"button\" "
+      "data-act=\"projector\" aria-pressed=\"false\" "
+      "aria-keyshortcuts=\"P\">Projector view (P)</button><button "
+      "type=\"button\" data-act=\"print\">Print every step</button>");
+  size_t bases = page.find("<section class=\"bases\">");
+  size_t first = page.find("<section class=\"base\"");
+  ASSERT_NE(controls, std::string::npos);
+  ASSERT_NE(bases, std::string::npos);
+  EXPECT_LT(controls, bases);
+  EXPECT_LT(bases, first);
+  EXPECT_EQ(AllBetween(page.substr(bases, first - bases), "<tr data-base=", ">").size(), 9u);
+  EXPECT_EQ(AllBetween(page, "<dt class=\"hint\">", "</dt>"),
+            (std::vector<std::string>{"On screen", "On paper"}));
+  EXPECT_NE(page.find("<dt>Marks</dt>"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@ namespace periodos {
 
 namespace {
 
+// The first steps of a division that the handout prints, before its last one.
+constexpr int kHandoutSteps = 10;
+
 std::string Controls() {
   return "<div class=\"controls\">"
          "<button type=\"button\" data-act=\"back\">◀ " +
@@ -35,13 +38,28 @@ void AppendRow(std::string& html, int number, const DivisionStep& step, const ch
           "<td>" + DigitCharacter(step.digit) + "<td>" + std::to_string(step.next_remainder) + "\n";
 }
 
+// The handout prints the first steps and the last, with a row between for those it leaves
+// out, which the screen never shows. Each lot is a body of its own, so that the style picks
+// them out without counting rows: a division has up to 9,998.
+std::string Gap(int last) {
+  int left = last - kHandoutSteps - 1;
+  return "</tbody><tbody class=\"gap\"><tr><td colspan=\"5\">⋮ " +
+         Html(P_("%d more step, printed by “Print every step”",
+                 "%d more steps, printed by “Print every step”", left),
+              left) +
+         "</td></tr></tbody><tbody class=\"middle\">\n";
+}
+
 // The rows, the one that the digits repeat from and the last one marked.
 std::string Rows(const BaseLesson& lesson) {
   std::string html;
   html.reserve(lesson.steps.size() * 48);
   int last = static_cast<int>(lesson.steps.size());
   int from = lesson.period ? lesson.digits_before + 1 : 0;
+  bool gap = last > kHandoutSteps + 1;
   for (int k = 1; k <= last; ++k) {
+    if (gap && k == kHandoutSteps + 1) html += Gap(last);
+    if (gap && k == last) html += "</tbody><tbody>\n";
     const char* kind = k == last ? (k == from       ? "from back"
                                     : lesson.period ? "back"
                                                     : "end")

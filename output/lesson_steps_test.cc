@@ -20,13 +20,15 @@ TEST(LessonStepsTest, EveryStepWithTheOnesThatCloseThePeriodMarked) {
         "3><td>2<td>20<td>2<td>6", "4><td>6<td>60<td>8<td>4", "5><td>4<td>40<td>5<td>5",
         "6 class=\"back\"><td>5<td>50<td>7<td>1"},
        "Step 6 leaves the remainder 1, which step 1 started from. The digits repeat from step 1.",
-       "1/7 = 0.<span class=\"period\">142857</span>"},
+       "1/7 = <span role=\"img\" aria-label=\"0.142857 with the period 142857\">0.<span "
+       "class=\"period\">142857</span></span>"},
       {12,
        10,
        {"1><td>1<td>10<td>0<td>10", "2><td>10<td>100<td>8<td>4",
         "3 class=\"from back\"><td>4<td>40<td>3<td>4"},
        "Step 3 leaves the remainder 4, which step 3 started from. The digits repeat from step 3.",
-       "1/12 = 0.08<span class=\"period\">3</span>"},
+       "1/12 = <span role=\"img\" aria-label=\"0.083 with the period 3\">0.08<span "
+       "class=\"period\">3</span></span>"},
       {8,
        2,
        {"1><td>1<td>2<td>0<td>2", "2><td>2<td>4<td>0<td>4", "3 class=\"end\"><td>4<td>8<td>1<td>0"},
@@ -65,7 +67,25 @@ TEST(LessonStepsTest, ALongDivisionKeepsEveryStep) {
   std::string html = LessonSteps(LessonFor(9967, 10));
   EXPECT_EQ(AllBetween(html, "<tr data-step=", "\n").size(), 9966u);
   EXPECT_NE(html.find("<tr data-step=9966 class=\"back\">"), std::string::npos);
-  EXPECT_TRUE(Between(html, "<p class=\"after result\">", "</p>").ends_with("</span>…"));
+  EXPECT_TRUE(Between(html, "<p class=\"after result\">", "</p>").ends_with("</span>…</span>"));
+}
+
+// The handout prints the first ten steps and the last: the others are a body of their own, with
+// a row before them that counts them.
+TEST(LessonStepsTest, TheHandoutsStepsStandApart) {
+  std::string html = LessonSteps(LessonFor(941, 10));
+  std::string middle = Between(html, "<tbody class=\"middle\">\n", "</tbody>");
+  std::vector<std::string> rows = AllBetween(middle, "<tr data-step=", ">");
+  ASSERT_EQ(rows.size(), 929u);
+  EXPECT_EQ(rows.front(), "11");
+  EXPECT_EQ(rows.back(), "939");
+  EXPECT_NE(html.find("<tbody class=\"gap\"><tr><td colspan=\"5\">⋮ 929 more steps, printed by "
+                      "“Print every step”</td></tr></tbody>"),
+            std::string::npos);
+  EXPECT_NE(html.find("</tbody><tbody>\n<tr data-step=940 class=\"back\">"), std::string::npos);
+  // Eleven steps or fewer all print: nothing to leave out.
+  EXPECT_EQ(LessonSteps(LessonFor(7, 10)).find("class=\"gap\""), std::string::npos);
+  EXPECT_EQ(LessonSteps(LessonFor(23, 2)).find("class=\"gap\""), std::string::npos);  // 11 steps
 }
 
 }  // namespace

@@ -12,13 +12,13 @@ namespace periodos {
 
 // How a wheel is drawn.
 struct WheelLook {
-  int size;         // of the square it is drawn in, in its own units
-  int most_labels;  // beyond as many positions, only every so many is labelled
-  bool fractions;   // the remainders written as the fractions n/B that start there
-  bool probe;       // a script reads the position under the pointer from the steps
+  int size;        // of the square it is drawn in, in its own units
+  bool fractions;  // the remainders written as the fractions n/B that start there
+  bool probe;      // a script reads the position under the pointer from the steps
 };
 
-// An SVG circle of the remainders of `cycle` in order, clockwise from the top: each labelled
+// An SVG circle of the remainders of `cycle` in order, clockwise from the top, every position
+// labelled when the labels have room and else as many as keep clear of each other: each labelled
 // position with its remainder outside, its digit inside, its number within and its words in a
 // title to hover over; the chords between opposite remainders when they add up to B; and the
 // fraction of the first remainder in the middle.

@@ -28,12 +28,14 @@ TEST(LessonWheelTest, SumsOnlyWhereTheyHold) {
   EXPECT_EQ(wheel.find("class=\"chord\""), std::string::npos);
   // The cycle of 3/21 = 1/7 has them, on a wheel of its own.
   EXPECT_EQ(AllBetween(html, "<line class=\"chord\"", "/>").size(), 3u);
-  EXPECT_NE(html.find("<figcaption>3/21 = 0.<span class=\"period\">142857</span>"),
+  EXPECT_NE(html.find("<figcaption>3/21 = <span role=\"img\" aria-label=\"0.142857 with the period "
+                      "142857\">0.<span class=\"period\">142857</span></span>"),
             std::string::npos);
   html = LessonWheel(LessonFor(13, 10));
   EXPECT_NE(html.find("076 + 923 = 999"), std::string::npos);
   EXPECT_NE(html.find("form 1 more cycle of remainders:"), std::string::npos);
-  EXPECT_NE(html.find("2/13 = 0.<span class=\"period\">153846</span><br>6 remainders:"),
+  EXPECT_NE(html.find("2/13 = <span role=\"img\" aria-label=\"0.153846 with the period "
+                      "153846\">0.<span class=\"period\">153846</span></span><br>6 remainders:"),
             std::string::npos);
   EXPECT_NE(html.find("<p class=\"remainders\">2, 7, 5, 11, 6, 8</p>"), std::string::npos);
 }
@@ -63,7 +65,8 @@ TEST(LessonWheelTest, ManyCyclesAreListedAndTheRestCounted) {
   std::string html = LessonWheel(LessonFor(9999, 10));  // 10 has the order 4 modulo 9999
   EXPECT_EQ(html.find("<figure"), std::string::npos);
   EXPECT_EQ(AllBetween(html, "<li>", "</li>").size(), 40u);
-  EXPECT_NE(html.find("<li>2/9999 = 0.<span class=\"period\">0002</span>: 2, 20, 200, 2000</li>"),
+  EXPECT_NE(html.find("<li>2/9999 = <span role=\"img\" aria-label=\"0.0002 with the period "
+                      "0002\">0.<span class=\"period\">0002</span></span>: 2, 20, 200, 2000</li>"),
             std::string::npos);
   EXPECT_NE(html.find("more cycles are left out here."), std::string::npos);
 }
@@ -93,6 +96,48 @@ TEST(LessonWheelTest, CoordinatesWithAPointInAnyLocale) {
   std::setlocale(LC_NUMERIC, before.c_str());
   std::string centre = Between(html, "<circle class=\"ring\" ", "/>");
   EXPECT_EQ(centre, "cx=\"300.0\" cy=\"300.0\" r=\"192.0\"");
+}
+
+// The positions a wheel labels, from its titles.
+std::vector<int> Labelled(const std::string& svg) {
+  std::vector<int> positions;
+  for (const std::string& title : AllBetween(svg, "<title>Position ", ":")) {
+    positions.push_back(std::stoi(title));
+  }
+  return positions;
+}
+
+// Labels at a steady stride from position 1, and never one so close before position 1 again
+// that the two touch: the gap that closes the ring is at least the stride.
+TEST(LessonWheelTest, LabelsKeepClearOfPositionOne) {
+  struct Case {
+    int denominator, base;
+  } cases[] = {{941, 10}, {1580, 2}, {9967, 10}, {9967, 2}, {9587, 10}, {257, 3}};
+  for (const Case& c : cases) {
+    BaseLesson lesson = LessonFor(c.denominator, c.base);
+    int count = static_cast<int>(lesson.Wheel().size());
+    std::vector<int> positions =
+        Labelled(WheelSvg(lesson.Wheel(), c.denominator, {600, false, true}));
+    std::string name = std::to_string(c.denominator) + " base " + std::to_string(c.base);
+    ASSERT_GE(positions.size(), 12u) << name;
+    int stride = positions[1] - positions[0];
+    EXPECT_EQ(positions[0], 1) << name;
+    for (size_t k = 1; k < positions.size(); ++k) {
+      EXPECT_EQ(positions[k] - positions[k - 1], stride) << name;
+    }
+    EXPECT_GE(count + 1 - positions.back(), stride) << name;
+  }
+}
+
+// Every position is labelled when the labels have room: 40 remainders of 1/41 in base 6; a
+// short wheel names its fractions, and its words say so.
+TEST(LessonWheelTest, EveryPositionLabelledWhenThereIsRoom) {
+  std::string html = LessonWheel(LessonFor(41, 6));
+  EXPECT_EQ(Labelled(html).size(), 40u);
+  EXPECT_NE(html.find("outside each dot the remainder, inside it"), std::string::npos);
+  html = LessonWheel(LessonFor(7, 10));
+  EXPECT_NE(html.find("outside each dot the fraction r/7 of its remainder r"), std::string::npos);
+  EXPECT_EQ(html.find("outside each dot the remainder,"), std::string::npos);
 }
 
 }  // namespace

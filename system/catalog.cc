@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include <clocale>
-#include <cstdint>
-#include <cstring>
-#include <filesystem>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+
+#include "system/message_file.h"
 
 namespace periodos {
 
@@ -30,50 +30,26 @@ std::string ProgramFolder() {
   return program.substr(0, program.rfind('/'));
 }
 
-// The 32-bit word at `at` of a catalog in the byte order of its magic number.
-uint32_t Word(std::string_view bytes, size_t at, bool swapped) {
-  uint32_t word;
-  std::memcpy(&word, bytes.data() + at, sizeof word);
-  return swapped ? __builtin_bswap32(word) : word;
+// The file at `path` can be read whole: it is missing, or a well-formed catalog.
+bool ReadableWhole(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return true;
+  std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return WholeMessageFile(bytes);
 }
 
-// Every program catalog under `folder`, `*/LC_MESSAGES/periodos.mo`, is whole.
-bool CatalogsAreWhole(const std::string& folder) {
-  std::error_code error;
-  for (const auto& language : std::filesystem::directory_iterator(folder, error)) {
-    std::ifstream file(language.path() / "LC_MESSAGES" / (std::string(kTextDomain) + ".mo"),
-                       std::ios::binary);
-    if (!file) continue;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (!WholeCatalog(bytes)) return false;
+// True when every catalog that gettext may read in `folder` for the locale can be read whole.
+bool CatalogsReadWhole(const std::string& folder) {
+  const char* language = std::getenv("LANGUAGE");
+  const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+  for (const std::string& path : MessageFileCandidates(
+           folder, kTextDomain, messages ? messages : "", language ? language : "")) {
+    if (!ReadableWhole(path)) return false;
   }
   return true;
 }
 
 }  // namespace
-
-bool WholeCatalog(std::string_view bytes) {
-  constexpr uint32_t kMagic = 0x950412de;
-  if (bytes.size() < 28) return false;
-  bool swapped = Word(bytes, 0, false) != kMagic;
-  if (swapped && Word(bytes, 0, true) != kMagic) return false;
-  uint64_t size = bytes.size();
-  uint64_t count = Word(bytes, 8, swapped);
-  uint64_t originals = Word(bytes, 12, swapped);
-  uint64_t translations = Word(bytes, 16, swapped);
-  uint64_t hash_size = Word(bytes, 20, swapped);
-  uint64_t hash_table = Word(bytes, 24, swapped);
-  if (originals + 8 * count > size || translations + 8 * count > size) return false;
-  if (hash_size > 0 && hash_table + 4 * hash_size > size) return false;
-  for (uint64_t table : {originals, translations}) {
-    for (uint64_t k = 0; k < count; ++k) {
-      uint64_t length = Word(bytes, table + 8 * k, swapped);
-      uint64_t at = Word(bytes, table + 8 * k + 4, swapped);
-      if (at + length + 1 > size) return false;  // with its closing NUL
-    }
-  }
-  return true;
-}
 
 std::string CatalogFolder(const std::string& program_folder) {
   // An installed program has no such folder beside it (in /usr/bin, "locale" is a program).
@@ -90,9 +66,9 @@ void OpenCatalog() {
   // Without a folder of its own, gettext looks in the system's, where a package installs it.
   if (folder.empty()) return;
   std::string catalogs = CatalogFolder(folder);
-  // A folder that holds no catalog, so that the texts stay English.
-  if (!CatalogsAreWhole(catalogs)) catalogs = "/nonexistent";
-  bindtextdomain(kTextDomain, catalogs.c_str());
+  // gettext follows a catalog's offsets unchecked, so a cut or damaged file would be read past
+  // its end. Such a catalog is not used: a folder that holds none leaves every text English.
+  bindtextdomain(kTextDomain, CatalogsReadWhole(catalogs) ? catalogs.c_str() : "/dev/null");
 }
 
 const char* RadixMark() {

@@ -5,20 +5,14 @@
 #include <libintl.h>
 
 #include <string>
-#include <string_view>
 
 namespace periodos {
 
 inline constexpr char kTextDomain[] = "periodos";
 
 // Takes the locale from the environment and opens the catalogs: those built beside the
-// program when it runs from its build tree, else the installed ones. A folder of catalogs that
-// holds a damaged one is not opened, and the texts stay English.
+// program when it runs from its build tree, else the installed ones.
 void OpenCatalog();
-
-// Whether the GNU message catalog `bytes` (a .mo file) holds every table and text that its
-// header points to: gettext reads a cut or damaged one past its end, and may crash.
-bool WholeCatalog(std::string_view bytes);
 
 // Where the catalogs of the program in `program_folder` are: the `locale` folder beside it in
 // a build tree, else the installed folder, found from the program's own.

@@ -36,26 +36,6 @@ TEST(CatalogFolderTest, TheBuildTreesFolderBesideTheProgramElseTheInstalledOne) 
   fs::remove_all(top);
 }
 
-// A catalog cut short points past its end, and gettext would read there: none is whole but the
-// catalog itself, as msgfmt built it.
-TEST(WholeCatalogTest, NoCutOrDamagedCatalogIsWhole) {
-  // The catalogs built beside the test program.
-  fs::path catalogs = fs::read_symlink("/proc/self/exe").parent_path() / "locale";
-  std::ifstream file(catalogs / "el" / "LC_MESSAGES" / "periodos.mo", std::ios::binary);
-  std::string built((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  ASSERT_GT(built.size(), 1000u);
-  EXPECT_TRUE(WholeCatalog(built));
-  for (size_t length = 0; length < built.size(); length += built.size() / 97) {
-    EXPECT_FALSE(WholeCatalog(std::string_view(built).substr(0, length))) << length;
-  }
-  std::string damaged = built;
-  damaged[27] = '\x7f';  // the hash table far past the end
-  EXPECT_FALSE(WholeCatalog(damaged));
-  damaged = built;
-  damaged[0] = 'x';
-  EXPECT_FALSE(WholeCatalog(damaged));
-}
-
 // The locale of the environment for one test, and the one before it afterwards.
 class CatalogTest : public testing::Test {
  protected:
