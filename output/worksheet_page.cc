@@ -1,5 +1,7 @@
 #include "output/worksheet_page.h"
 
+#include <memory>
+
 #include "output/html.h"
 #include "output/worksheet_key.h"
 #include "output/worksheet_number.h"
@@ -44,17 +46,25 @@ std::string RunningHead(const char* what, const std::string& code) {
          Html(what, code.c_str()) + "</td></tr></thead><tbody>\n";
 }
 
+// How to write a period, shown on 5/12 as the division writes it.
+std::string Hint() {
+  constexpr int kNumerator = 5;
+  constexpr int kDenominator = 12;
+  auto division = std::make_unique<LiteralDivision>();
+  WrittenExpansion example = ExpansionOf(kNumerator, kDenominator, 10, *division);
+  return Html(_("Write a period with a bar over its digits, as in %1$d/%2$d = %3$s."), kNumerator,
+              kDenominator, HtmlNumber(example, 10).c_str());
+}
+
 std::string SheetHtml(const Sheet& sheet, bool answer_bank) {
-  std::string html =
-      "<section class=\"sheet\" id=\"sheet-" + sheet.code + "\" data-code=\"" + sheet.code +
-      "\">\n" + RunningHead(_("Worksheet %s"), sheet.code) + "<tr><td><h2>" +
-      Html(_("Worksheet %s"), sheet.code.c_str()) + "</h2>\n<div class=\"lines\"><span>" +
-      Html(_("Name:")) + "</span><span class=\"short\">" + Html(_("Class:")) +
-      "</span><span class=\"short\">" + Html(_("Date:")) + "</span></div>\n<p class=\"code\">" +
-      Html(_("Code: %s"), sheet.code.c_str()) + "</p>\n<p class=\"hint\">" +
-      Html(_("Write a period with a bar over its digits, as in 5/12 = %s."),
-           HtmlNumber({"0", "41", "6"}, 10).c_str()) +
-      "</p></td></tr>\n";
+  std::string html = "<section class=\"sheet\" id=\"sheet-" + sheet.code + "\" data-code=\"" +
+                     sheet.code + "\">\n" + RunningHead(_("Worksheet %s"), sheet.code) +
+                     "<tr><td><h2>" + Html(_("Worksheet %s"), sheet.code.c_str()) +
+                     "</h2>\n<div class=\"lines\"><span>" + Html(_("Name:")) +
+                     "</span><span class=\"short\">" + Html(_("Class:")) +
+                     "</span><span class=\"short\">" + Html(_("Date:")) +
+                     "</span></div>\n<p class=\"code\">" + Html(_("Code: %s"), sheet.code.c_str()) +
+                     "</p>\n<p class=\"hint\">" + Hint() + "</p></td></tr>\n";
   for (size_t k = 0; k < sheet.exercises.size(); ++k) {
     const Exercise& exercise = sheet.exercises[k];
     html += "<tr class=\"exercise\"" + Attributes(exercise) + "><td><p class=\"question\"><b>" +
