@@ -5,6 +5,7 @@
 #include "driver/fraction.h"
 #include "driver/lesson.h"
 #include "driver/summary.h"
+#include "driver/worksheet.h"
 #include "engine/ranges.h"
 #include "system/catalog.h"
 
@@ -26,6 +27,13 @@ Ending Batch(const Options& options, const ScreenlessDevices& devices, Expander&
 
 Ending Lesson(const Options& options, const ScreenlessDevices& devices, Expander& expander) {
   return RunLesson(options.denominators, options.bases, devices, expander);
+}
+
+// The worksheets, in the bases that the command line gives them.
+Ending Worksheet(const Options& options, const ScreenlessDevices& devices, Expander&) {
+  WorksheetOptions worksheet = options.worksheet;
+  worksheet.request.bases = options.bases;
+  return RunWorksheet(worksheet, devices);
 }
 
 Ending Summary(const Options& options, const OutputDevices& devices) {
@@ -76,6 +84,14 @@ constexpr ModeRow kModes[] = {
      10,
      10,
      OutputRunner{Fraction}},
+    {Mode::kWorksheet,
+     {"worksheet", 'w', false},
+     false,
+     N_("--worksheet takes no denominators"),
+     "bKXLQNA",
+     10,
+     10,
+     ScreenlessRunner{Worksheet}},
     {Mode::kInteractive,
      {nullptr, 0, false, false},
      false,

@@ -16,8 +16,17 @@ namespace {
 
 // The options that ask for no mode.
 constexpr OptionName kOtherOptions[] = {
-    {"directory", 'C', true},     {"greek", 'g', false, false}, {"base", 'b', true},
-    {"format", 't', true, false}, {"force", 'f', false},
+    {"directory", 'C', true},
+    {"greek", 'g', false, false},
+    {"base", 'b', true},
+    {"format", 't', true, false},
+    {"force", 'f', false},
+    {"kinds", 'K', true, false},
+    {"exercises", 'X', true, false},
+    {"level", 'L', true, false},
+    {"code", 'Q', true, false},
+    {"variants", 'N', true, false},
+    {"answer-bank", 'A', false, false},
 };
 
 // The options that only some modes take, in the order their faults are told, and what a
@@ -26,8 +35,17 @@ constexpr std::pair<char, const char*> kModeOptions[] = {
     {'t', N_("--format is for --summary only")},
     {'f', N_("--force is for batch runs only")},
     // The result files are written for all nine bases, always.
-    {'b', N_("--base is for --summary, --lesson, --explain and --fraction only")},
+    {'b', N_("--base is for --summary, --lesson, --explain, --fraction and --worksheet only")},
+    {'K', N_("--kinds is for --worksheet only")},
+    {'X', N_("--exercises is for --worksheet only")},
+    {'L', N_("--level is for --worksheet only")},
+    {'Q', N_("--code is for --worksheet only")},
+    {'N', N_("--variants is for --worksheet only")},
+    {'A', N_("--answer-bank is for --worksheet only")},
 };
+
+constexpr ExerciseKind kKinds[] = {ExerciseKind::kDigits, ExerciseKind::kFraction,
+                                   ExerciseKind::kOther};
 
 // Every option: those of the modes, then the others.
 const std::vector<OptionName>& AllOptions() {
@@ -89,6 +107,21 @@ int DenominatorOf(const std::string& text) {
   return NumberIn(text, kSmallestDenominator, kLargestDenominator);
 }
 
+// The kinds that "digits,other" names, each once, into `kinds`; false when one is unknown.
+bool KindsOf(const std::string& text, std::vector<ExerciseKind>* kinds) {
+  kinds->clear();
+  for (size_t start = 0; start <= text.size();) {
+    size_t comma = std::min(text.find(',', start), text.size());
+    std::string name = text.substr(start, comma - start);
+    auto known = std::find_if(std::begin(kKinds), std::end(kKinds),
+                              [&](ExerciseKind kind) { return name == KindName(kind); });
+    if (known == std::end(kKinds)) return false;
+    if (std::find(kinds->begin(), kinds->end(), *known) == kinds->end()) kinds->push_back(*known);
+    start = comma + 1;
+  }
+  return true;
+}
+
 // The format that `name` names, into `format`; false for none.
 bool FormatOf(const std::string& name, SummaryFormat* format) {
   static constexpr std::pair<const char*, SummaryFormat> kFormats[] = {
@@ -140,7 +173,7 @@ class Parser {
     const ModeRow* chosen = nullptr;
     for (const ModeRow& row : Modes()) {
       if (!row.option.name || !Given(row.option.letter)) continue;
-      if (chosen) Error(_("--summary, --lesson, --explain and --fraction go alone"));
+      if (chosen) Error(_("--summary, --lesson, --explain, --fraction and --worksheet go alone"));
       if (!chosen) chosen = &row;
     }
     for (const ModeRow& row : Modes()) {
@@ -272,6 +305,51 @@ class Parser {
         if (value.empty()) return Error(_("the directory name is empty"));
         options.directory = value;
         break;
+      default:
+        SheetOption(letter, value);
+    }
+  }
+
+  // The options of --worksheet alone.
+  void SheetOption(char letter, const std::string& value) {
+    WorksheetOptions& sheet = result_.options.worksheet;
+    switch (letter) {
+      case 'K':
+        if (!KindsOf(value, &sheet.request.kinds)) {
+          Error(Formatted(_("'%s' is not a list of the kinds digits, fraction and other"),
+                          Escaped(value).c_str()));
+        }
+        break;
+      case 'X':
+        sheet.request.exercises = NumberIn(value, 1, kMostExercises);
+        if (!sheet.request.exercises) {
+          Error(Formatted(_("'%s' is not a number of exercises from 1 to 60"),
+                          Escaped(value).c_str()));
+        }
+        break;
+      case 'L':
+        sheet.request.level = NumberIn(value, kFirstLevel, kLastLevel);
+        if (!sheet.request.level) {
+          Error(Formatted(_("'%s' is not a level: 1, 2 or 3"), Escaped(value).c_str()));
+        }
+        break;
+      case 'Q':
+        sheet.code = value;
+        if (!GoodCode(value)) {
+          Error(Formatted(_("'%s' is not a code of 1 to 32 letters and digits"),
+                          Escaped(value).c_str()));
+        }
+        break;
+      case 'N':
+        sheet.variants = NumberIn(value, 1, kMostVariants);
+        if (!sheet.variants) {
+          Error(Formatted(_("'%s' is not a number of variants from 1 to 60"),
+                          Escaped(value).c_str()));
+        }
+        break;
+      case 'A':
+        sheet.answer_bank = true;
+        break;
     }
   }
 
@@ -299,7 +377,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
 std::string UsageText() {
   return std::string(_("Usage: periodos [OPTION]... [DENOMINATOR]...\n"
                        "  or:  periodos --explain=N/B [--base=BASES]\n"
-                       "  or:  periodos --fraction=EXPANSION [--base=BASE]\n")) +
+                       "  or:  periodos --fraction=EXPANSION [--base=BASE]\n"
+                       "  or:  periodos --worksheet [--code=CODE] [--level=L] [OPTION]...\n")) +
          _("Expand every fraction n/B, n = 1 to B - 1, in the bases 2 to 10 by long division,\n"
            "up to one full period, and write one result file per base (0941_07.txt for\n"
            "B = 941, base 7).\n") +
@@ -325,9 +404,19 @@ std::string UsageText() {
            "                       table and on the board (N from 1, B from 2 to 9999)\n"
            "  -F, --fraction=EXPANSION  work out the fraction of an expansion written as\n"
            "                       periodos writes it, 0.29(54) or 2,(8), step by step\n"
-           "  -b, --base=BASES     the base (10) or bases (2,6,10) of --explain, --lesson\n"
-           "                       and --summary, from 2 to 16 (digits A to F); all nine\n"
-           "                       unless given, 10 for --explain; one for --fraction\n"
+           "  -w, --worksheet      write worksheets of exercises with their keys into\n"
+           "                       worksheet-CODE.html\n"
+           "      --kinds=LIST     the kinds of exercise: digits, fraction, other (all)\n"
+           "      --exercises=N    exercises on a sheet, 1 to 60 (10)\n"
+           "      --level=L        how hard: 1, 2 or 3 (1)\n"
+           "      --code=CODE      the sheet's code, letters and digits; a fresh one if not\n"
+           "                       given: the same code and options give the same page\n"
+           "      --variants=K     K sheets in one page, each with its own code (1 to 60)\n"
+           "      --answer-bank    the answers in a shuffled order at the end of each sheet\n"
+           "  -b, --base=BASES     the base (10) or bases (2,6,10) of --explain, --lesson,\n"
+           "                       --summary and --worksheet, from 2 to 16 (digits A to F);\n"
+           "                       all nine unless given, 10 for --explain and --worksheet;\n"
+           "                       one for --fraction\n"
            "      --greek          show the screens in Greek script\n"
            "  -h, --help           show this help and exit\n"
            "  -V, --version        show the version and exit\n") +

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/worksheet.h"
 #include "engine/fraction.h"
 #include "engine/written_expansion.h"
 #include "output/summary_table.h"
@@ -18,6 +19,7 @@ enum class Mode {
   kLesson,       // a lesson page for each denominator given
   kExplain,      // the long division of one fraction, step by step, on standard output
   kFraction,     // the fraction of a written expansion, step by step, on standard output
+  kWorksheet,    // worksheets of exercises with their keys, in one page
   kHelp,         // the usage text
   kVersion,      // the version
 };
@@ -28,10 +30,11 @@ struct Options {
   bool force = false;             // a batch run replaces the results already present
   std::string directory;          // where the result files are read and written; "" for here
   std::vector<int> denominators;  // of a batch run, a summary or lesson pages, each once
-  std::vector<int> bases;         // of a summary, lesson pages or an explanation
+  std::vector<int> bases;         // of a summary, lesson pages, an explanation or worksheets
   Fraction explained;             // the fraction of an explanation
   WrittenExpansion expansion;     // the expansion of --fraction, read in its one base
   SummaryFormat format = SummaryFormat::kTable;  // of a summary
+  WorksheetOptions worksheet;                    // of worksheets, but for their bases
 };
 
 // What the command line asks for, or what is wrong with it.

@@ -141,12 +141,17 @@ TEST(OptionsTest, Errors) {
       {{"-l", "2"}, "'2' is not a denominator from 3 to 9999"},
       {{"-e"}, "option requires an argument -- 'e'"},
       {{"-e", "3/7", "7"}, "--explain takes its fraction and no denominators"},
-      {{"-e", "3/7", "-l", "7"}, "--summary, --lesson, --explain and --fraction go alone"},
-      {{"-s", "-l", "7"}, "--summary, --lesson, --explain and --fraction go alone"},
-      {{"-F", "0.5", "-e", "1/2"}, "--summary, --lesson, --explain and --fraction go alone"},
-      {{"-b", "2", "7"}, "--base is for --summary, --lesson, --explain and --fraction only"},
-      {{"-b", "2"}, "--base is for --summary, --lesson, --explain and --fraction only"},
-      {{"-b", "16", "7"}, "--base is for --summary, --lesson, --explain and --fraction only"},
+      {{"-e", "3/7", "-l", "7"},
+       "--summary, --lesson, --explain, --fraction and --worksheet go alone"},
+      {{"-s", "-l", "7"}, "--summary, --lesson, --explain, --fraction and --worksheet go alone"},
+      {{"-F", "0.5", "-e", "1/2"},
+       "--summary, --lesson, --explain, --fraction and --worksheet go alone"},
+      {{"-b", "2", "7"},
+       "--base is for --summary, --lesson, --explain, --fraction and --worksheet only"},
+      {{"-b", "2"},
+       "--base is for --summary, --lesson, --explain, --fraction and --worksheet only"},
+      {{"-b", "16", "7"},
+       "--base is for --summary, --lesson, --explain, --fraction and --worksheet only"},
       {{"-F"}, "option requires an argument -- 'F'"},
       {{"--fraction"}, "option '--fraction' requires an argument"},
       {{"-F", "0.5", "7"}, "--fraction takes its expansion and no denominators"},
@@ -191,11 +196,107 @@ TEST(OptionsTest, BadFractionsAndBases) {
   }
 }
 
+TEST(OptionsTest, Worksheets) {
+  using K = ExerciseKind;
+  const std::vector<K> all = {K::kDigits, K::kFraction, K::kOther};
+  struct Case {
+    std::vector<std::string> arguments;
+    std::vector<K> kinds;
+    std::vector<int> bases;
+    int exercises, level, variants;
+    std::string code;
+    bool bank;
+  } cases[] = {
+      {{"-w"}, all, {10}, 10, 1, 1, "", false},
+      {{"--worksheet", "--code=X7Q2"}, all, {10}, 10, 1, 1, "X7Q2", false},
+      {{"-w", "--variants=25", "--level=2", "-b", "10,2", "-C", "class"},
+       all,
+       {10, 2},
+       10,
+       2,
+       25,
+       "",
+       false},
+      {{"-wb16", "--kinds=other,digits,other", "--exercises", "60", "--answer-bank"},
+       {K::kOther, K::kDigits},
+       {16},
+       60,
+       1,
+       1,
+       "",
+       true},
+      {{"--work", "--kin=fraction", "--exe=1", "--lev=3", "--var=60", "--code", "abc9"},
+       {K::kFraction},
+       {10},
+       1,
+       3,
+       60,
+       "abc9",
+       false},
+  };
+  for (const Case& c : cases) {
+    std::string line;
+    for (const std::string& argument : c.arguments) line += argument + " ";
+    ParsedCommandLine parsed = ParseCommandLine(c.arguments);
+    EXPECT_EQ(parsed.error, "") << line;
+    EXPECT_EQ(parsed.options.mode, Mode::kWorksheet) << line;
+    const WorksheetOptions& sheet = parsed.options.worksheet;
+    EXPECT_EQ(sheet.request.kinds, c.kinds) << line;
+    EXPECT_EQ(parsed.options.bases, c.bases) << line;
+    EXPECT_EQ(sheet.request.exercises, c.exercises) << line;
+    EXPECT_EQ(sheet.request.level, c.level) << line;
+    EXPECT_EQ(sheet.variants, c.variants) << line;
+    EXPECT_EQ(sheet.code, c.code) << line;
+    EXPECT_EQ(sheet.answer_bank, c.bank) << line;
+  }
+}
+
+TEST(OptionsTest, WorksheetErrors) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* error;
+  } cases[] = {
+      {{"-w", "--exercises=0"}, "'0' is not a number of exercises from 1 to 60"},
+      {{"-w", "--exercises=61"}, "'61' is not a number of exercises from 1 to 60"},
+      {{"-w", "--exercises=x"}, "'x' is not a number of exercises from 1 to 60"},
+      {{"-w", "--kinds=digits,sums"},
+       "'digits,sums' is not a list of the kinds digits, fraction and other"},
+      {{"-w", "--kinds="}, "'' is not a list of the kinds digits, fraction and other"},
+      {{"-w", "--level=4"}, "'4' is not a level: 1, 2 or 3"},
+      {{"-w", "--level=0"}, "'0' is not a level: 1, 2 or 3"},
+      {{"-w", "--variants=0"}, "'0' is not a number of variants from 1 to 60"},
+      {{"-w", "--variants=61"}, "'61' is not a number of variants from 1 to 60"},
+      {{"-w", "--code=a/b"}, "'a/b' is not a code of 1 to 32 letters and digits"},
+      {{"-w", "--code=a.b"}, "'a.b' is not a code of 1 to 32 letters and digits"},
+      {{"-w", "--code=a b"}, "'a b' is not a code of 1 to 32 letters and digits"},
+      {{"-w", "--code=\x1b[2J"}, "'\\033[2J' is not a code of 1 to 32 letters and digits"},
+      {{"-w", "-b", "\x1b"},
+       "'\\033' is not a base from 2 to 16, nor a list of them such as 2,6,10"},
+      {{"-w", "--code="}, "'' is not a code of 1 to 32 letters and digits"},
+      {{"-w", "-b", "17"}, "'17' is not a base from 2 to 16, nor a list of them such as 2,6,10"},
+      {{"-w", "-b", "1"}, "'1' is not a base from 2 to 16, nor a list of them such as 2,6,10"},
+      {{"-w", "-b", "2,,3"},
+       "'2,,3' is not a base from 2 to 16, nor a list of them such as 2,6,10"},
+      {{"-w", "7"}, "--worksheet takes no denominators"},
+      {{"-w", "-l", "7"}, "--summary, --lesson, --explain, --fraction and --worksheet go alone"},
+      {{"--level=2"}, "--level is for --worksheet only"},
+      {{"-l", "7", "--answer-bank"}, "--answer-bank is for --worksheet only"},
+      {{"--ex=3", "-w"}, "option '--ex' is ambiguous"},
+      {{"-e", "3/7", "-b", "17"},
+       "'17' is not a base from 2 to 16, nor a list of them such as 2,6,10"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseCommandLine(c.arguments).error, c.error) << c.arguments[1];
+  }
+}
+
 TEST(OptionsTest, UsageNamesEveryOption) {
   std::string usage = UsageText();
-  for (const char* option : {"-C, --directory=DIR", "-s, --summary", "-h, --help", "-V, --version",
-                             "--greek", "[DENOMINATOR]...", "64", "-l, --lesson",
-                             "-e, --explain=N/B", "-b, --base=BASES", "-F, --fraction=EXPANSION"}) {
+  for (const char* option :
+       {"-C, --directory=DIR", "-s, --summary", "-h, --help", "-V, --version", "--greek",
+        "[DENOMINATOR]...", "64", "-l, --lesson", "-e, --explain=N/B", "-b, --base=BASES",
+        "-F, --fraction=EXPANSION", "-w, --worksheet", "--kinds=LIST", "--exercises=N", "--level=L",
+        "--code=CODE", "--variants=K", "--answer-bank"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
 }

@@ -28,7 +28,7 @@ INSTALLED = ["usr/bin/periodos", "usr/share/doc/periodos/README.md",
 SECTIONS = [("NAME", "ΟΝΟΜΑ"), ("SYNOPSIS", "ΣΥΝΟΨΗ"), ("DESCRIPTION", "ΠΕΡΙΓΡΑΦΗ"),
             ("OPTIONS", "ΕΠΙΛΟΓΕΣ"), ("INTERACTIVE USE", "ΔΙΑΔΡΑΣΤΙΚΗ ΧΡΗΣΗ"),
             ("BATCH RUNS", "ΜΑΖΙΚΕΣ ΕΚΤΕΛΕΣΕΙΣ"), ("LESSON PAGES", "ΣΕΛΙΔΕΣ ΜΑΘΗΜΑΤΟΣ"),
-            ("ENVIRONMENT", "ΠΕΡΙΒΑΛΛΟΝ"), ("FILES", "ΑΡΧΕΙΑ"),
+            ("WORKSHEETS", "ΦΥΛΛΑ ΕΡΓΑΣΙΑΣ"), ("ENVIRONMENT", "ΠΕΡΙΒΑΛΛΟΝ"), ("FILES", "ΑΡΧΕΙΑ"),
             ("EXIT STATUS", "ΚΑΤΑΣΤΑΣΗ ΕΞΟΔΟΥ"), ("DIAGNOSTICS", "ΔΙΑΓΝΩΣΤΙΚΑ"),
             ("EXAMPLES", "ΠΑΡΑΔΕΙΓΜΑΤΑ"), ("REPORTING BUGS", "ΑΝΑΦΟΡΑ ΣΦΑΛΜΑΤΩΝ")]
 # The keys and names that the pages never split.

@@ -1033,6 +1033,60 @@ class CommandLine(unittest.TestCase):
                 self.assertEqual(done.stderr.decode(),
                                  "periodos: %s\nTry 'periodos --help'.\n" % message)
 
+    def test_worksheet(self):
+        # As a new user would try it: 25 sheets and their keys in one file.
+        os.mkdir(os.path.join(self.workdir, "class"))
+        done = self.periodos("-w", "--variants=25", "--level=2", "-b", "10,2", "-C", "class",
+                             "--code=CLASS")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr.decode(), "periodos: code CLASS: worksheet-CLASS.html\n")
+        self.assertEqual(self.files("class"), ["worksheet-CLASS.html"])  # no ".part" left
+        with open(os.path.join(self.workdir, "class", "worksheet-CLASS.html"),
+                  encoding="utf-8") as f:
+            page = f.read()
+        codes = ["CLASS%02d" % k for k in range(1, 26)]
+        self.assertEqual(re.findall(r'<section class="sheet" id="[^"]*" data-code="([^"]*)"', page),
+                         codes)
+        self.assertEqual(re.findall(r'<section class="key" id="[^"]*" data-code="([^"]*)"', page),
+                         codes)
+        self.assertEqual(set(re.findall(r'data-base="(\d+)"', page)), {"2", "10"})
+        # The same code twice, the same bytes; a fresh code is made and said.
+        pages = []
+        for _ in range(2):
+            done = self.periodos("-w", "--code=X7Q2")
+            self.assertEqual(done.returncode, 0)
+            with open(os.path.join(self.workdir, "worksheet-X7Q2.html"), "rb") as f:
+                pages.append(f.read())
+        self.assertEqual(pages[0], pages[1])
+        done = self.periodos("-w", "-b", "16", "--level=3")
+        self.assertEqual(done.returncode, 0)
+        said = re.fullmatch(r"periodos: code ([0-9A-Z]{6}): (worksheet-\1\.html)\n",
+                            done.stderr.decode())
+        self.assertTrue(said, done.stderr)
+        self.assertIn(said.group(2), self.files())
+        before = self.files()
+        for arguments, message in [
+                (["--exercises=0"], "'0' is not a number of exercises from 1 to 60"),
+                (["--exercises=61"], "'61' is not a number of exercises from 1 to 60"),
+                (["--exercises=x"], "'x' is not a number of exercises from 1 to 60"),
+                (["--kinds=sums"], "'sums' is not a list of the kinds digits, fraction and other"),
+                (["--level=4"], "'4' is not a level: 1, 2 or 3"),
+                (["--variants=0"], "'0' is not a number of variants from 1 to 60"),
+                (["--code=a/b"], "'a/b' is not a code of 1 to 32 letters and digits"),
+                (["--code=a.b"], "'a.b' is not a code of 1 to 32 letters and digits"),
+                (["--code=a b"], "'a b' is not a code of 1 to 32 letters and digits"),
+                (["--code="], "'' is not a code of 1 to 32 letters and digits"),
+                (["-b", "17"], "'17' is not a base from 2 to 16, nor a list of them such as 2,6,10"),
+                (["-b", "1"], "'1' is not a base from 2 to 16, nor a list of them such as 2,6,10"),
+                (["--kinds=other", "-b", "2", "--exercises=20"],
+                 "only 8 numbers for 'other' in base 2 at level 1; a sheet asks 20")]:
+            with self.subTest(arguments=arguments):
+                done = self.periodos("-w", *arguments)
+                self.assertEqual(done.returncode, 64)
+                self.assertEqual(done.stderr.decode(),
+                                 "periodos: %s\nTry 'periodos --help'.\n" % message)
+                self.assertEqual(self.files(), before)
+
     def test_two_lesson_runs_of_one_denominator_each_put_a_whole_page_in_place(self):
         # One English and one Greek run of 9967 at once, over and over: two real processes,
         # with pages of different lengths.
@@ -1347,6 +1401,36 @@ class Locales(unittest.TestCase):
 
         self.for_each_locale(check)
 
+    def test_the_worksheet_speaks_the_language_of_the_locale(self):
+        def check(environment, greek):
+            folder = tempfile.mkdtemp(dir=self.workdir)
+            done = self.periodos(environment, "-w", "--code=GR", "--exercises=3", folder=folder)
+            self.assertEqual(done.returncode, 0)
+            self.assertEqual(done.stderr.decode(), "periodos: κωδικός GR: worksheet-GR.html\n"
+                             if greek else "periodos: code GR: worksheet-GR.html\n")
+            with open(os.path.join(folder, "worksheet-GR.html"), encoding="utf-8") as f:
+                page = f.read()
+            self.assertIn('<html lang="el">' if greek else '<html lang="en">', page)
+            # Up to the number, which a span with its bar follows but for the digits kind.
+            questions = re.findall(r'<p class="question"><b>\d+\.</b> ([^<0-9]*)', page)
+            self.assertEqual(questions[:3], ["Βρείτε τη δεκαδική μορφή του ",
+                                             "Βρείτε την κλασματική μορφή του ",
+                                             "Βρείτε μια άλλη μορφή του "] if greek else
+                             ["Find the decimal form of ", "Find the fractional form of ",
+                              "Find another form of "])
+            # The digits kind names its fraction in the question itself.
+            self.assertRegex(page, r'data-question="\d+/\d+"><td><p class="question"><b>1\.</b> '
+                             + ("Βρείτε τη δεκαδική μορφή του" if greek else
+                                "Find the decimal form of") + r' \d+/\d+</p>')
+            # The attributes keep the point, whatever the language; the page writes its own mark.
+            fraction = re.search(r'data-kind="fraction" data-base="10" data-question="([^"]*)"',
+                                 page).group(1)
+            self.assertRegex(fraction, r"^\d+\.\d*(\(\d+\))?$")
+            self.assertIn("aria-label=\"0%s" % ("," if greek else "."), page)
+            self.assertIn("με περίοδο" if greek else "with the period", page)
+
+        self.for_each_locale(check)
+
     def test_the_summary_columns_line_up_in_characters(self):
         # Per table, the columns whose texts stand to the right (the counts), the others to
         # the left.
@@ -1463,12 +1547,12 @@ class Locales(unittest.TestCase):
         cases = [(["-x", "-C", "out", "7"], 64,
                   "periodos: invalid option -- 'x'\nTry 'periodos --help'.\n"),
                  (["-s", "-l", "7"], 64,
-                  "periodos: --summary, --lesson, --explain and --fraction go alone\n"
+                  "periodos: --summary, --lesson, --explain, --fraction and --worksheet go alone\n"
                   "Try 'periodos --help'.\n"),
                  (["-C", "out", "2"], 64, "periodos: '2' is not a denominator from 3 to 9999\n"
                                          "Try 'periodos --help'.\n")]
         empty = self.catalog_of({"invalid option -- '%s'": "", "Try 'periodos --help'.\n": "",
-                                 "--summary, --lesson, --explain and --fraction go alone": "",
+                                 "--summary, --lesson, --explain, --fraction and --worksheet go alone": "",
                                  "'%s' is not a denominator from 3 to 9999": ""})
         built = subprocess.run(["msgfmt", "-o", "-", os.path.join(SOURCE_DIR, "po", "el.po")],
                                check=True, capture_output=True).stdout
