@@ -142,9 +142,15 @@ bool OpenFile::TryLockShared() {
 }
 
 void OpenFile::Write(std::string_view bytes, Site site) {
-  size_t taken = 0;
+  if (bytes.empty()) return;
+  size_t written = 0;
+  int error = disk_.Write(handle_, bytes, &written);
+  touched_ = touched_ || written > 0;
+  // Nearly every item goes to the file in one write, with nothing to take back.
+  if (!error && written == bytes.size()) return;
+  size_t taken = written;
   try {
-    WriteTaking(bytes, site, &taken);
+    WriteRest(bytes.substr(written), error, written, site, &taken);
   } catch (...) {
     // Half an item would read as another record: what the file took of it is taken back.
     if (taken > 0) disk_.CutBack(handle_, taken);
@@ -152,21 +158,24 @@ void OpenFile::Write(std::string_view bytes, Site site) {
   }
 }
 
-void OpenFile::WriteTaking(std::string_view bytes, Site site, size_t* taken) {
-  while (!bytes.empty()) {
-    size_t written = 0;
-    int error = disk_.Write(handle_, bytes, &written);
-    bytes.remove_prefix(written);
-    *taken += written;
-    touched_ = touched_ || written > 0;
+void OpenFile::WriteRest(std::string_view rest, int error, size_t written, Site site,
+                         size_t* taken) {
+  for (;;) {
     // A signal cut the write short, or the file took a part: the signal is dealt with, and
     // the rest goes on. A full disk then refuses the rest with its own error.
     if (error == EINTR || (!error && written > 0)) {
-      if (!bytes.empty()) CheckInterrupts(interrupts_);
-      continue;
+      if (rest.empty()) return;
+      CheckInterrupts(interrupts_);
+    } else if (error) {
+      Fail(ErrorCodeFor(error), site, error);
+    } else {
+      Fail(kDiskFull, site, ENOSPC);  // nothing taken, and no reason given
     }
-    if (error) Fail(ErrorCodeFor(error), site, error);
-    Fail(kDiskFull, site, ENOSPC);  // nothing taken, and no reason given
+    written = 0;
+    error = disk_.Write(handle_, rest, &written);
+    rest.remove_prefix(written);
+    *taken += written;
+    touched_ = touched_ || written > 0;
   }
 }
 

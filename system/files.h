@@ -123,8 +123,9 @@ class OpenFile {
       : disk_(disk), interrupts_(interrupts), handle_(handle), output_(output) {}
   // Closes the file when it is open; the errno of the first failure, or 0.
   int CloseEach();
-  // The bytes of Write that the file took.
-  void WriteTaking(std::string_view bytes, Site site, size_t* taken);
+  // The rest of a write that the last call, which ended in `error` after `written` bytes, cut
+  // short; what the file takes is added to `taken`.
+  void WriteRest(std::string_view rest, int error, size_t written, Site site, size_t* taken);
 
   Disk& disk_;
   Interrupts& interrupts_;
