@@ -23,12 +23,12 @@ std::string SpelledOut(const std::string& whole, const std::string& before,
   std::string text = whole;
   if (before.empty() && period.empty()) return text;
   text += RadixMark() + before;
-  for (size_t i = 0; i < Repeats(period.size()) && !period.empty(); ++i) text += period;
+  if (period.empty()) return text;
+  for (size_t i = 0; i < Repeats(period.size()); ++i) text += period;
   // TRANSLATORS: the digits that go on for ever, as in x = 2.888...
-  return text + (period.empty() ? "" : C_("digits go on", "..."));
+  return text + C_("digits go on", "...");
 }
 
-// "100" for b^k = 100; "" for 1, so that "1x" is written "x".
 // The most digits of b^n written out; a longer one is named "10^10001".
 constexpr size_t kPowerDigits = 12;
 
