@@ -135,12 +135,12 @@ std::string Times(const std::string& power) {
 std::string Multipliers(const FractionWorking& working) {
   int base = working.base;
   if (working.k == 0) {
-    return Html(_("No digits before the period; digits in the period: m = %1$d. So x is "
-                  "multiplied by %2$s:"),
+    return Html(_("No digits before the period; digits in the period: m = %1$d. So we "
+                  "multiply x by %2$s:"),
                 working.m, Both(working.power_k_plus_m, base).c_str());
   }
-  return Html(_("Digits before the period: k = %1$d; digits in the period: m = %2$d. So x is "
-                "multiplied by %3$s and by %4$s:"),
+  return Html(_("Digits before the period: k = %1$d; digits in the period: m = %2$d. So we "
+                "multiply x by %3$s and by %4$s:"),
               working.k, working.m, Both(working.power_k, base).c_str(),
               Both(working.power_k_plus_m, base).c_str());
 }
@@ -161,13 +161,13 @@ std::string FractionWorkingHtml(const Exercise& exercise) {
     }
     html += times_k_m + " = " + Escaped(Repeating(working.whole_times_k_m, x.period, base)) +
             "</p><p>" +
-            Html(_("Subtracting, the digits after the point cancel: %1$s − %2$s = %3$s − %4$s, "
+            Html(_("We subtract, and the digits after the point cancel: %1$s − %2$s = %3$s − %4$s, "
                    "so %5$sx = %6$s."),
                  times_k_m.c_str(), times_k.c_str(), Both(working.whole_times_k_m, base).c_str(),
                  Both(working.whole_times_k, base).c_str(), working.denominator.Text().c_str(),
                  working.difference.Text().c_str());
   } else {
-    html += Html(_("Digits after the point: k = %1$d. So x is multiplied by %2$s: %3$s = %4$s."),
+    html += Html(_("Digits after the point: k = %1$d. So we multiply x by %2$s: %3$s = %4$s."),
                  working.k, Both(working.power_k, base).c_str(), times_k.c_str(),
                  Both(working.whole_times_k, base).c_str());
   }
