@@ -175,7 +175,16 @@ std::string FractionWorkingHtml(const Exercise& exercise) {
   std::string denominator = working.denominator.Text();
   std::string reduced = working.numerator_reduced.Text() +
                         (working.Whole() ? "" : "/" + working.denominator_reduced.Text());
-  return html + "</p><p>" +
+  html += "</p><p>";
+  // Nothing to divide by: the pupil stops at x = N/D, as the textbook does.
+  if (working.divisor == BigNumber(1)) {
+    return html + Html(_("So x = %s."), (difference + "/" + denominator).c_str()) + " " +
+           Html(_("The greatest common divisor of %1$s and %2$s is 1: the fraction is in lowest "
+                  "terms."),
+                difference.c_str(), denominator.c_str()) +
+           "</p>";
+  }
+  return html +
          Html(_("So x = %1$s/%2$s. The greatest common divisor of %1$s and %2$s is %3$s, so "
                 "x = %4$s."),
               difference.c_str(), denominator.c_str(), working.divisor.Text().c_str(),

@@ -88,7 +88,11 @@ TEST(WorksheetKeyTest, TheFractionByTheTwoMultipliers) {
                       "point cancel: 10x − x = 28 − 2, so 9x = 26."),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("divisor of 26 and 9 is 1, so x = 26/9"), std::string::npos) << text;
+  // Nothing to reduce: no second "so x =" that repeats the first.
+  EXPECT_NE(text.find("So x = 26/9. The greatest common divisor of 26 and 9 is 1: the fraction "
+                      "is in lowest terms."),
+            std::string::npos)
+      << text;
   Exercise ends = Made(ExerciseKind::kFraction, 10, 1448, 25, {"57", "92", ""});
   text = TextOf(WorkingHtml(ends));
   EXPECT_NE(text.find("100x = 5792"), std::string::npos) << text;
