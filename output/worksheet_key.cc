@@ -160,12 +160,11 @@ std::string FractionWorkingHtml(const Exercise& exercise) {
       html += times_k + " = " + Escaped(Repeating(working.whole_times_k, x.period, base)) + ", ";
     }
     html += times_k_m + " = " + Escaped(Repeating(working.whole_times_k_m, x.period, base)) +
-            "</p><p>" +
-            Html(_("We subtract, and the digits after the point cancel: %1$s − %2$s = %3$s − %4$s, "
-                   "so %5$sx = %6$s."),
-                 times_k_m.c_str(), times_k.c_str(), Both(working.whole_times_k_m, base).c_str(),
-                 Both(working.whole_times_k, base).c_str(), working.denominator.Text().c_str(),
-                 working.difference.Text().c_str());
+            "</p><p>" + Html(_("We subtract, and the digits after the point cancel:")) +
+            // The equations on lines of their own, as on the board, never broken by a wrap.
+            "</p><p>" + times_k_m + " − " + times_k + " = " + Both(working.whole_times_k_m, base) +
+            " − " + Both(working.whole_times_k, base) + "</p><p>" + working.denominator.Text() +
+            "x = " + working.difference.Text();
   } else {
     html += Html(_("Digits after the point: k = %1$d. So we multiply x by %2$s: %3$s = %4$s."),
                  working.k, Both(working.power_k, base).c_str(), times_k.c_str(),
