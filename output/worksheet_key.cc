@@ -135,12 +135,12 @@ std::string Times(const std::string& power) {
 std::string Multipliers(const FractionWorking& working) {
   int base = working.base;
   if (working.k == 0) {
-    return Html(_("No digits before the period; digits in the period: m = %1$d. So x is "
-                  "multiplied by %2$s:"),
+    return Html(_("No digits before the period; digits in the period: m = %1$d. So we "
+                  "multiply x by %2$s:"),
                 working.m, Both(working.power_k_plus_m, base).c_str());
   }
-  return Html(_("Digits before the period: k = %1$d; digits in the period: m = %2$d. So x is "
-                "multiplied by %3$s and by %4$s:"),
+  return Html(_("Digits before the period: k = %1$d; digits in the period: m = %2$d. So we "
+                "multiply x by %3$s and by %4$s:"),
               working.k, working.m, Both(working.power_k, base).c_str(),
               Both(working.power_k_plus_m, base).c_str());
 }
@@ -160,14 +160,13 @@ std::string FractionWorkingHtml(const Exercise& exercise) {
       html += times_k + " = " + Escaped(Repeating(working.whole_times_k, x.period, base)) + ", ";
     }
     html += times_k_m + " = " + Escaped(Repeating(working.whole_times_k_m, x.period, base)) +
-            "</p><p>" +
-            Html(_("Subtracting, the digits after the point cancel: %1$s − %2$s = %3$s − %4$s, "
-                   "so %5$sx = %6$s."),
-                 times_k_m.c_str(), times_k.c_str(), Both(working.whole_times_k_m, base).c_str(),
-                 Both(working.whole_times_k, base).c_str(), working.denominator.Text().c_str(),
-                 working.difference.Text().c_str());
+            "</p><p>" + Html(_("We subtract, and the digits after the point cancel:")) +
+            // The equations on lines of their own, as on the board, never broken by a wrap.
+            "</p><p>" + times_k_m + " − " + times_k + " = " + Both(working.whole_times_k_m, base) +
+            " − " + Both(working.whole_times_k, base) + "</p><p>" + working.denominator.Text() +
+            "x = " + working.difference.Text();
   } else {
-    html += Html(_("Digits after the point: k = %1$d. So x is multiplied by %2$s: %3$s = %4$s."),
+    html += Html(_("Digits after the point: k = %1$d. So we multiply x by %2$s: %3$s = %4$s."),
                  working.k, Both(working.power_k, base).c_str(), times_k.c_str(),
                  Both(working.whole_times_k, base).c_str());
   }
@@ -175,7 +174,16 @@ std::string FractionWorkingHtml(const Exercise& exercise) {
   std::string denominator = working.denominator.Text();
   std::string reduced = working.numerator_reduced.Text() +
                         (working.Whole() ? "" : "/" + working.denominator_reduced.Text());
-  return html + "</p><p>" +
+  html += "</p><p>";
+  // Nothing to divide by: the pupil stops at x = N/D, as the textbook does.
+  if (working.divisor == BigNumber(1)) {
+    return html + Html(_("So x = %s."), (difference + "/" + denominator).c_str()) + " " +
+           Html(_("The greatest common divisor of %1$s and %2$s is 1: the fraction is in lowest "
+                  "terms."),
+                difference.c_str(), denominator.c_str()) +
+           "</p>";
+  }
+  return html +
          Html(_("So x = %1$s/%2$s. The greatest common divisor of %1$s and %2$s is %3$s, so "
                 "x = %4$s."),
               difference.c_str(), denominator.c_str(), working.divisor.Text().c_str(),

@@ -67,8 +67,8 @@ TEST(WorksheetKeyTest, TheFractionByTheTwoMultipliers) {
   Exercise exercise = Made(ExerciseKind::kFraction, 10, 101, 44, {"2", "29", "54"});
   std::string text = TextOf(WorkingHtml(exercise));
   for (const char* step :
-       {"Let x = 2.295454…", "k = 2", "m = 2", "multiplied by 100 and by 10000",
-        "100x = 229.5454…, 10000x = 22954.5454…", "10000x − 100x = 22954 − 229, so 9900x = 22725",
+       {"Let x = 2.295454…", "k = 2", "m = 2", "multiply x by 100 and by 10000",
+        "100x = 229.5454…, 10000x = 22954.5454…", "10000x − 100x = 22954 − 229", "9900x = 22725",
         "x = 22725/9900", "greatest common divisor of 22725 and 9900 is 225, so x = 101/44"}) {
     EXPECT_NE(text.find(step), std::string::npos) << step << "\n" << text;
   }
@@ -76,19 +76,28 @@ TEST(WorksheetKeyTest, TheFractionByTheTwoMultipliers) {
   // In another base the numbers that come from its digits are given in it too.
   Exercise binary = Made(ExerciseKind::kFraction, 2, 5, 6, {"0", "1", "10"});
   text = TextOf(WorkingHtml(binary));
-  EXPECT_NE(text.find("multiplied by 2 (10 in base 2) and by 8 (1000 in base 2)"),
+  EXPECT_NE(text.find("multiply x by 2 (10 in base 2) and by 8 (1000 in base 2)"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("8x − 2x = 6 (110 in base 2) − 1, so 6x = 5"), std::string::npos) << text;
+  // The subtraction and its result on lines of their own, which a wrap never breaks.
+  std::string html = WorkingHtml(binary);
+  EXPECT_NE(html.find("<p>8x − 2x = 6 (110 in base 2) − 1</p><p>6x = 5</p>"), std::string::npos)
+      << html;
   // The textbook's 2,8̄: one multiplier, and x itself.
   Exercise eight = Made(ExerciseKind::kFraction, 10, 26, 9, {"2", "", "8"});
   text = TextOf(WorkingHtml(eight));
-  EXPECT_NE(text.find("No digits before the period; digits in the period: m = 1. So x is "
-                      "multiplied by 10:10x = 28.88…Subtracting, the digits after the point "
-                      "cancel: 10x − x = 28 − 2, so 9x = 26."),
+  EXPECT_NE(text.find("No digits before the period; digits in the period: m = 1. So we "
+                      "multiply x by 10:10x = 28.88…We subtract, and the digits after the "
+                      "point cancel:10x − x = 28 − 2"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("divisor of 26 and 9 is 1, so x = 26/9"), std::string::npos) << text;
+  html = WorkingHtml(eight);
+  EXPECT_NE(html.find("<p>10x − x = 28 − 2</p><p>9x = 26</p>"), std::string::npos) << html;
+  // Nothing to reduce: no second "so x =" that repeats the first.
+  EXPECT_NE(text.find("So x = 26/9. The greatest common divisor of 26 and 9 is 1: the fraction "
+                      "is in lowest terms."),
+            std::string::npos)
+      << text;
   Exercise ends = Made(ExerciseKind::kFraction, 10, 1448, 25, {"57", "92", ""});
   text = TextOf(WorkingHtml(ends));
   EXPECT_NE(text.find("100x = 5792"), std::string::npos) << text;
