@@ -41,7 +41,7 @@ table.pages > tbody > tr > td { padding: .4rem 0; vertical-align: top; overflow-
 .steps-box { max-width: 100%; overflow-x: auto; }
 table.steps { border-collapse: collapse; font-variant-numeric: tabular-nums; font-size: .85rem; }
 table.steps th, table.steps td { padding: .05rem .5rem; text-align: right;
-  border-bottom: 1px solid #8a8a8a; }
+  border-bottom: 1px solid #8a8a8a; overflow-wrap: normal; }
 table.steps th { border-bottom: 2px solid var(--ink); font-weight: bold; }
 table.steps tr.from td:nth-child(2), table.steps tr.back td:last-child {
   outline: 2px solid var(--ink); outline-offset: -2px; font-weight: bold; }
