@@ -35,6 +35,7 @@ table.pages > tbody > tr > td { padding: .4rem 0; vertical-align: top; overflow-
 .bank li { border: 1px solid var(--line); border-radius: .3rem; padding: 0 .5rem; }
 .again { color: var(--soft); font-size: .85rem; overflow-wrap: anywhere; }
 .again code { font-size: .95em; }
+.again .word { white-space: nowrap; }
 .result { font-weight: bold; margin: .2rem 0; overflow-wrap: anywhere; }
 .working { margin-left: 1.8rem; }
 .working p { margin: .3rem 0; }
