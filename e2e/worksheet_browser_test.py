@@ -104,6 +104,34 @@ class WorksheetBrowser(unittest.TestCase):
             self.js("document.querySelector('section.key').scrollIntoView()")
             self.screenshot("worksheet-key-%d" % width)
 
+    def test_no_word_of_a_table_or_a_command_is_broken(self):
+        # A heading read as "ste" over "p" is no heading, and a command read as "--" over
+        # "kinds=..." is no command: a table too wide for the phone scrolls in its box instead,
+        # the command breaks between its words only, and each word keeps its letters on one line.
+        for name in ["worksheet-EN3.html", "worksheet-GR2.html"]:
+            for width, media in [(390, ""), (718, "print")]:
+                with self.subTest(page=name, width=width, media=media):
+                    self.open(name, width, 844, media)
+                    broken = self.js("""
+                        var broken = [];
+                        document.querySelectorAll('table.steps th, table.steps td, .again code')
+                          .forEach(function (element) {
+                            var walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+                            for (var node; (node = walker.nextNode());) {
+                              var re = /\\S+/g, m;
+                              while ((m = re.exec(node.data))) {
+                                var range = document.createRange();
+                                range.setStart(node, m.index);
+                                range.setEnd(node, m.index + m[0].length);
+                                var tops = new Set(Array.from(range.getClientRects(),
+                                                              function (r) { return r.top; }));
+                                if (tops.size > 1) broken.push(m[0]);
+                              }
+                            }
+                          });
+                        return broken.slice(0, 10);""")
+                    self.assertEqual(broken, [])
+
     def test_every_bar_says_where_the_period_is(self):
         for name, words, radix in [("worksheet-EN3.html", " with the period ", "."),
                                    ("worksheet-GR2.html", " με περίοδο ", ",")]:

@@ -1,5 +1,6 @@
 #include "output/worksheet_page.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "output/html.h"
@@ -22,6 +23,19 @@ std::string Command(const std::string& code, const SheetRequest& request, bool a
   return "periodos -w --code=" + code + " --kinds=" + kinds + " -b " + bases +
          " --exercises=" + std::to_string(request.exercises) +
          " --level=" + std::to_string(request.level) + (answer_bank ? " --answer-bank" : "");
+}
+
+// The command with each of its words kept on one line: a line that ends in "--" before
+// "kinds=" would send a teacher who types it from paper astray.
+std::string CommandHtml(const std::string& command) {
+  std::string html;
+  for (size_t start = 0; start < command.size();) {
+    size_t end = std::min(command.find(' ', start), command.size());
+    html += (html.empty() ? "" : " ") + std::string("<span class=\"word\">") +
+            Escaped(command.substr(start, end - start)) + "</span>";
+    start = end + 1;
+  }
+  return html;
 }
 
 // The lesson page's word on the numbers of the steps, which are never in the base.
@@ -91,7 +105,7 @@ std::string KeyHtml(const Sheet& sheet, const SheetRequest& request, bool answer
       RunningHead(_("Key to worksheet %s"), sheet.code) + "<tr><td><h2>" +
       Html(_("Key to worksheet %s"), sheet.code.c_str()) + "</h2>\n<p class=\"again\">" +
       Html(_("To make this sheet and its key again:")) + " <code>" +
-      Escaped(Command(sheet.code, request, answer_bank)) + "</code></p>" +
+      CommandHtml(Command(sheet.code, request, answer_bank)) + "</code></p>" +
       (InBaseTen(request) ? "" : "<p class=\"hint\">" + Html(_(kDecimalNumbers)) + "</p>") +
       "</td></tr>\n";
   for (size_t k = 0; k < sheet.exercises.size(); ++k) {

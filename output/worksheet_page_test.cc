@@ -70,8 +70,12 @@ TEST(WorksheetPageTest, ASheetAndAKeyForEachCodeInOrder) {
             std::string::npos);
   EXPECT_NE(page.find("<thead><tr><td>periodos · Key to worksheet CLASS02</td></tr></thead>"),
             std::string::npos);
-  EXPECT_NE(page.find("periodos -w --code=CLASS02 --kinds=digits,fraction,other -b 10,2 "
+  // The key's command reads whole, each of its words kept on one line.
+  std::string text = std::regex_replace(page, std::regex("<[^>]*>"), "");
+  EXPECT_NE(text.find("periodos -w --code=CLASS02 --kinds=digits,fraction,other -b 10,2 "
                       "--exercises=10 --level=2"),
+            std::string::npos);
+  EXPECT_NE(page.find("<span class=\"word\">--kinds=digits,fraction,other</span>"),
             std::string::npos);
 }
 

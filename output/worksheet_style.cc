@@ -35,13 +35,14 @@ table.pages > tbody > tr > td { padding: .4rem 0; vertical-align: top; overflow-
 .bank li { border: 1px solid var(--line); border-radius: .3rem; padding: 0 .5rem; }
 .again { color: var(--soft); font-size: .85rem; overflow-wrap: anywhere; }
 .again code { font-size: .95em; }
+.again .word { white-space: nowrap; }
 .result { font-weight: bold; margin: .2rem 0; overflow-wrap: anywhere; }
 .working { margin-left: 1.8rem; }
 .working p { margin: .3rem 0; }
 .steps-box { max-width: 100%; overflow-x: auto; }
 table.steps { border-collapse: collapse; font-variant-numeric: tabular-nums; font-size: .85rem; }
 table.steps th, table.steps td { padding: .05rem .5rem; text-align: right;
-  border-bottom: 1px solid #8a8a8a; }
+  border-bottom: 1px solid #8a8a8a; overflow-wrap: normal; }
 table.steps th { border-bottom: 2px solid var(--ink); font-weight: bold; }
 table.steps tr.from td:nth-child(2), table.steps tr.back td:last-child {
   outline: 2px solid var(--ink); outline-offset: -2px; font-weight: bold; }
