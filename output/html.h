@@ -10,7 +10,7 @@
 namespace periodos {
 
 // `text` with &, <, > and " written the way HTML writes them.
-std::string Escaped(std::string_view text);
+std::string HtmlEscaped(std::string_view text);
 
 // A text of the catalog, escaped, with its values filled in as printf() fills them ("%d" an int,
 // "%s" a text, which is HTML already). The translated text is no literal that the compiler
@@ -20,9 +20,9 @@ std::string Html(const char* text, Values... values) {
   static_assert(((std::is_same_v<Values, int> || std::is_same_v<Values, const char*>)&&...),
                 "Html fills in ints and texts only");
   if constexpr (sizeof...(Values) == 0) {
-    return Escaped(text);
+    return HtmlEscaped(text);
   } else {
-    return Formatted(Escaped(text).c_str(), values...);
+    return Formatted(HtmlEscaped(text).c_str(), values...);
   }
 }
 

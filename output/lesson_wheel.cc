@@ -248,7 +248,7 @@ std::string Probe(const BaseLesson& lesson) {
                 "%s."),
               step.c_str()) +
          "</p><p class=\"probe\" aria-live=\"polite\" data-text=\"" +
-         Escaped(_("Position %1$d: remainder %2$d, digit %3$s")) + "\"></p></div>\n";
+         HtmlEscaped(_("Position %1$d: remainder %2$d, digit %3$s")) + "\"></p></div>\n";
 }
 
 std::string Sums(const BaseLesson& lesson) {

@@ -151,15 +151,16 @@ std::string FractionWorkingHtml(const Exercise& exercise) {
   const WrittenExpansion& x = working.x;
   std::string shown =
       x.whole + RadixMark() + x.before + x.period + x.period + (x.period.empty() ? "" : "…");
-  std::string html = "<p>" + Html(_("Let x = %s"), Escaped(shown).c_str()) + "</p><p>";
+  std::string html = "<p>" + Html(_("Let x = %s"), HtmlEscaped(shown).c_str()) + "</p><p>";
   std::string times_k = Times(working.power_k.Text());
   std::string times_k_m = Times(working.power_k_plus_m.Text());
   if (working.HasPeriod()) {
     html += Multipliers(working) + "</p><p>";
     if (working.k > 0) {
-      html += times_k + " = " + Escaped(Repeating(working.whole_times_k, x.period, base)) + ", ";
+      html +=
+          times_k + " = " + HtmlEscaped(Repeating(working.whole_times_k, x.period, base)) + ", ";
     }
-    html += times_k_m + " = " + Escaped(Repeating(working.whole_times_k_m, x.period, base)) +
+    html += times_k_m + " = " + HtmlEscaped(Repeating(working.whole_times_k_m, x.period, base)) +
             "</p><p>" +
             Html(_("Subtracting, the digits after the point cancel: %1$s − %2$s = %3$s − %4$s, "
                    "so %5$sx = %6$s."),

@@ -14,14 +14,14 @@ std::string TextNumber(const WrittenExpansion& number, bool parentheses) {
 std::string HtmlNumber(const WrittenExpansion& number, int base, bool mark_base) {
   std::string subscript = mark_base && base != 10 ? "<sub>" + std::to_string(base) + "</sub>" : "";
   if (number.period.empty()) {
-    return "<span class=\"number\">" + Escaped(TextNumber(number)) + subscript + "</span>";
+    return "<span class=\"number\">" + HtmlEscaped(TextNumber(number)) + subscript + "</span>";
   }
   std::string spoken =
       Formatted(_("%1$s with the period %2$s"), TextNumber(number).c_str(), number.period.c_str());
   if (!subscript.empty()) spoken = Formatted(_("%1$s in base %2$d"), spoken.c_str(), base);
   std::string shown = number.whole + RadixMark() + number.before;
-  return "<span class=\"number\" role=\"img\" aria-label=\"" + Escaped(spoken) + "\">" +
-         Escaped(shown) + "<span class=\"period\">" + number.period + "</span>" + subscript +
+  return "<span class=\"number\" role=\"img\" aria-label=\"" + HtmlEscaped(spoken) + "\">" +
+         HtmlEscaped(shown) + "<span class=\"period\">" + number.period + "</span>" + subscript +
          "</span>";
 }
 
