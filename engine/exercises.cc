@@ -155,14 +155,6 @@ const Level& LevelOf(int level) {
   return kLevels[level - kFirstLevel];
 }
 
-std::string PlainNumber(const WrittenExpansion& number, char radix) {
-  std::string text = number.whole;
-  if (number.before.empty() && number.period.empty()) return text;
-  text += radix + number.before;
-  if (!number.period.empty()) text += "(" + number.period + ")";
-  return text;
-}
-
 WrittenExpansion ExpansionOf(int64_t numerator, int denominator, int base,
                              LiteralDivision& division) {
   WrittenExpansion number{WholeNumberInBase(numerator / denominator, base), "", ""};

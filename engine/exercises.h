@@ -49,9 +49,6 @@ struct SheetRequest {
   int level = 1;
 };
 
-// "0.29(54)", "2.(9)", "7": the plain notation, with `radix` for the point.
-std::string PlainNumber(const WrittenExpansion& number, char radix = '.');
-
 // One exercise: a number n/d, in lowest terms, asked in one form for the other.
 struct Exercise {
   ExerciseKind kind;

@@ -1,14 +1,14 @@
 #include "output/worksheet_number.h"
 
 #include "output/html.h"
+#include "output/notation.h"
 #include "system/catalog.h"
 
 namespace periodos {
 
-std::string TextNumber(const WrittenExpansion& number, bool parentheses) {
-  if (parentheses) return PlainNumber(number, RadixMark()[0]);
-  WrittenExpansion unbarred{number.whole, number.before + number.period, ""};
-  return PlainNumber(unbarred, RadixMark()[0]);
+std::string TextNumber(const WrittenExpansion& number) {
+  std::string digits = number.before + number.period;
+  return PlainExpansion({digits, ""}, number.whole);
 }
 
 std::string HtmlNumber(const WrittenExpansion& number, int base, bool mark_base) {
