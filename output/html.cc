@@ -42,6 +42,11 @@ std::string HtmlExpansion(std::string_view before, std::string_view period, bool
          shown + "</span>" + end + "</span>";
 }
 
+std::string HandoutGap(int columns, const std::string& words, const char* rest) {
+  return "</tbody><tbody class=\"gap\"><tr><td colspan=\"" + std::to_string(columns) + "\">⋮ " +
+         words + "</td></tr></tbody><tbody class=\"" + rest + "\">\n";
+}
+
 std::string HtmlFraction(int numerator, int denominator, std::string_view before,
                          std::string_view period, bool cut) {
   return FractionText({numerator, denominator}) + " = " + HtmlExpansion(before, period, cut);

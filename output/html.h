@@ -31,6 +31,12 @@ std::string Html(const char* text, Values... values) {
 // draws a bar over; "…" after it when digits were left out.
 std::string HtmlExpansion(std::string_view before, std::string_view period, bool cut);
 
+// The row of a table between the rows that the handout prints and those it leaves out, which
+// the screen never shows: across `columns` columns, "⋮ " and `words` (HTML). It closes the rows'
+// body and opens one of the class `rest` for the rows after it, so that the style picks each lot
+// out without counting rows.
+std::string HandoutGap(int columns, const std::string& words, const char* rest);
+
 // "3/7 = " and the expansion, as HtmlExpansion writes it.
 std::string HtmlFraction(int numerator, int denominator, std::string_view before,
                          std::string_view period, bool cut);

@@ -12,6 +12,12 @@ TEST(HtmlTest, EscapesTextsButNotTheirValues) {
   EXPECT_EQ(Html("50% <off>"), "50% &lt;off&gt;");  // no values: nothing to fill in
 }
 
+TEST(HtmlTest, TheHandoutsGapEndsOneBodyAndStartsTheNext) {
+  EXPECT_EQ(HandoutGap(4, "and 7 more", "more"),
+            "</tbody><tbody class=\"gap\"><tr><td colspan=\"4\">⋮ and 7 more</td></tr></tbody>"
+            "<tbody class=\"more\">\n");
+}
+
 TEST(HtmlTest, ThePeriodUnderItsBarAndNoClosingZero) {
   struct Case {
     const char* before;

@@ -228,9 +228,8 @@ std::string ListBeside(std::span<const DivisionStep> wheel, int denominator) {
   for (size_t k = 0; k < wheel.size(); ++k) {
     if (k == kHandoutListed && wheel.size() > kHandoutListed + 1) {
       int left = static_cast<int>(wheel.size() - kHandoutListed);
-      html += "</tbody><tbody class=\"gap\"><tr><td colspan=\"4\">⋮ " +
-              Html(P_("and %d more position", "and %d more positions", left), left) +
-              "</td></tr></tbody><tbody class=\"more\">\n";
+      html += HandoutGap(4, Html(P_("and %d more position", "and %d more positions", left), left),
+                         "more");
     }
     html += "<tr><td>" + std::to_string(k + 1) + "<td>" + std::to_string(wheel[k].remainder) +
             "<td>" + DigitCharacter(wheel[k].digit) + "<td>" +
