@@ -64,11 +64,6 @@ WrittenExpansion PeriodicForm(const WrittenExpansion& terminating, int64_t integ
   return periodic;
 }
 
-std::string FractionText(int64_t numerator, int denominator) {
-  if (denominator == 1) return std::to_string(numerator);
-  return std::to_string(numerator) + "/" + std::to_string(denominator);
-}
-
 // Where an exercise of a sheet stands: its kind and its base. Each kind has its share of the
 // exercises in the order asked for, the first kinds one more, and the bases take turns over the
 // whole sheet.
@@ -119,7 +114,7 @@ Exercise ExerciseOf(Slot slot, Drawn drawn, SheetRandom& random, LiteralDivision
   exercise.numerator = drawn.numerator;
   exercise.denominator = drawn.denominator;
   exercise.expansion = ExpansionOf(drawn.numerator, drawn.denominator, slot.base, division);
-  std::string fraction = FractionText(drawn.numerator, drawn.denominator);
+  std::string fraction = WrittenFraction(drawn.numerator, drawn.denominator);
   std::string expansion = PlainNumber(exercise.expansion);
   if (slot.kind == ExerciseKind::kDigits) {
     exercise.question = fraction;
@@ -149,6 +144,11 @@ const char* KindName(ExerciseKind kind) {
     default:
       return "other";
   }
+}
+
+std::string WrittenFraction(int64_t numerator, int denominator) {
+  if (denominator == 1) return std::to_string(numerator);
+  return std::to_string(numerator) + "/" + std::to_string(denominator);
 }
 
 const Level& LevelOf(int level) {

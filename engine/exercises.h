@@ -49,6 +49,9 @@ struct SheetRequest {
   int level = 1;
 };
 
+// The plain notation of n/d: "13/44", or "3" alone for a whole number, n/1.
+std::string WrittenFraction(int64_t numerator, int denominator);
+
 // One exercise: a number n/d, in lowest terms, asked in one form for the other.
 struct Exercise {
   ExerciseKind kind;

@@ -12,9 +12,9 @@ namespace periodos {
 
 namespace {
 
+// Digits and a slash, which HTML takes as they are.
 std::string FractionHtml(const Exercise& exercise) {
-  if (exercise.denominator == 1) return std::to_string(exercise.numerator);
-  return std::to_string(exercise.numerator) + "/" + std::to_string(exercise.denominator);
+  return WrittenFraction(exercise.numerator, exercise.denominator);
 }
 
 // The form that the question shows.
