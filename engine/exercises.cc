@@ -161,11 +161,9 @@ WrittenExpansion ExpansionOf(int64_t numerator, int denominator, int base,
   int remainder = static_cast<int>(numerator % denominator);
   if (remainder == 0) return number;
   DivideLiterally(division, remainder, denominator, base);
-  std::span<const DivisionStep> steps = HandSteps(division);
-  size_t before = division.DigitsBeforePeriod();
-  for (size_t k = 0; k < steps.size(); ++k) {
-    (k < before ? number.before : number.period) += DigitCharacter(steps[k].digit);
-  }
+  ExpansionParts parts = division.Parts();
+  number.before = parts.before;
+  number.period = parts.period;
   return number;
 }
 
