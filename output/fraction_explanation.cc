@@ -28,7 +28,6 @@ std::string SpelledOut(const std::string& whole, const std::string& before,
   return text + (period.empty() ? "" : C_("digits go on", "..."));
 }
 
-// "100" for b^k = 100; "" for 1, so that "1x" is written "x".
 // The most digits of b^n written out; a longer one is named "10^10001".
 constexpr size_t kPowerDigits = 12;
 

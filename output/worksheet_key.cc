@@ -124,8 +124,6 @@ std::string Repeating(const BigNumber& whole, const std::string& period, int bas
   return whole.Text(base) + RadixMark() + period + period + "…";
 }
 
-// The textbook's method: x times b^k and times b^(k+m) have the same digits after the point, so
-// their difference is a whole number; then divide, and reduce by the greatest common divisor.
 // "100x", and "x" alone for 1x.
 std::string Times(const std::string& power) {
   return power == "1" ? "x" : power + "x";
@@ -145,6 +143,8 @@ std::string Multipliers(const FractionWorking& working) {
               Both(working.power_k_plus_m, base).c_str());
 }
 
+// The textbook's method: x times b^k and times b^(k+m) have the same digits after the point, so
+// their difference is a whole number; then divide, and reduce by the greatest common divisor.
 std::string FractionWorkingHtml(const Exercise& exercise) {
   int base = exercise.base;
   FractionWorking working = WorkOutFraction(exercise.expansion, base);
