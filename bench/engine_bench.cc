@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/digits.h"
 #include "engine/expansion.h"
 #include "engine/fraction_working.h"
 #include "engine/literal_division.h"
@@ -78,7 +79,7 @@ void BM_Fraction(benchmark::State& state) {
   uint32_t seed = 12345;
   for (int i = 0; i < 10000; ++i) {
     seed = seed * 1103515245 + 12345;
-    period += "0123456789ABCDEF"[(seed >> 16) % base];
+    period += DigitCharacter(static_cast<int>((seed >> 16) % base));
   }
   std::string text = "3.1(" + period + ")";
   for (auto _ : state) {

@@ -1,5 +1,5 @@
-// The heaviest worksheet page that the issue names: 30 variants of 20 exercises at level 3 in the
-// bases 2, 10 and 16, made and written out, with the page's size.
+// The heaviest worksheet page that the README measures: 30 variants of 20 exercises at level 3 in
+// the bases 2, 10 and 16, made and written out, with the page's size.
 #include <benchmark/benchmark.h>
 
 #include "output/worksheet_page.h"

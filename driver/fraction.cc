@@ -5,6 +5,7 @@
 #include "system/catalog.h"
 #include "system/escaped.h"
 #include "system/formatted.h"
+#include "system/utf8.h"
 #include "system/write_all.h"
 
 namespace periodos {
@@ -14,14 +15,10 @@ namespace {
 // The most characters of a wrong value that its message repeats.
 constexpr size_t kValueShown = 40;
 
-bool Continues(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 // The whole character that starts at byte `at`, for a message about it.
 std::string CharacterAt(const std::string& text, size_t at) {
   size_t end = at + 1;
-  while (end < text.size() && Continues(text[end])) ++end;
+  while (end < text.size() && ContinuesUtf8(text[end])) ++end;
   return text.substr(at, end - at);
 }
 
@@ -29,7 +26,7 @@ std::string CharacterAt(const std::string& text, size_t at) {
 std::string Shown(const std::string& text) {
   size_t characters = 0;
   for (size_t at = 0; at < text.size(); ++at) {
-    if (Continues(text[at])) continue;
+    if (ContinuesUtf8(text[at])) continue;
     if (++characters > kValueShown) return text.substr(0, at) + "...";
   }
   return text;

@@ -6,7 +6,6 @@
 #include "output/lesson_page.h"
 #include "output/result_file.h"
 #include "system/catalog.h"
-#include "system/formatted.h"
 
 namespace periodos {
 
@@ -30,15 +29,7 @@ Ending RunLesson(const std::vector<int>& denominators, const std::vector<int>& b
     }
     return Ending();
   };
-  auto failed = [&](const FatalError& error) {
-    devices.status.Say("periodos: " + current + ": " + FailureInWords(error));
-    return Ending(Ending::kFailed);
-  };
-  Ending ending = RunToEnding(write, failed);
-  if (ending.signal) {
-    devices.status.Say("periodos: " + Formatted(_("stopped; %s was not written"), current.c_str()));
-  }
-  return ending;
+  return RunWritingPages(write, current, devices.status);
 }
 
 }  // namespace periodos

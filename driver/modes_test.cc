@@ -11,7 +11,7 @@ namespace {
 
 TEST(ModesTest, EachModeHasOneRow) {
   for (Mode mode : {Mode::kInteractive, Mode::kBatch, Mode::kSummary, Mode::kLesson, Mode::kExplain,
-                    Mode::kWorksheet, Mode::kHelp, Mode::kVersion}) {
+                    Mode::kFraction, Mode::kWorksheet, Mode::kHelp, Mode::kVersion}) {
     int rows = 0;
     for (const ModeRow& row : Modes()) rows += row.mode == mode;
     EXPECT_EQ(rows, 1) << static_cast<int>(mode);

@@ -88,15 +88,7 @@ Ending RunWorksheet(const WorksheetOptions& options, const ScreenlessDevices& de
     devices.status.Say("periodos: " + Formatted(_("code %1$s: %2$s"), code.c_str(), name.c_str()));
     return Ending();
   };
-  auto failed = [&](const FatalError& error) {
-    devices.status.Say("periodos: " + name + ": " + FailureInWords(error));
-    return Ending(Ending::kFailed);
-  };
-  Ending ending = RunToEnding(write, failed);
-  if (ending.signal) {
-    devices.status.Say("periodos: " + Formatted(_("stopped; %s was not written"), name.c_str()));
-  }
-  return ending;
+  return RunWritingPages(write, name, devices.status);
 }
 
 }  // namespace periodos

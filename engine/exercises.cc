@@ -64,11 +64,6 @@ WrittenExpansion PeriodicForm(const WrittenExpansion& terminating, int64_t integ
   return periodic;
 }
 
-std::string FractionText(int64_t numerator, int denominator) {
-  if (denominator == 1) return std::to_string(numerator);
-  return std::to_string(numerator) + "/" + std::to_string(denominator);
-}
-
 // Where an exercise of a sheet stands: its kind and its base. Each kind has its share of the
 // exercises in the order asked for, the first kinds one more, and the bases take turns over the
 // whole sheet.
@@ -119,7 +114,7 @@ Exercise ExerciseOf(Slot slot, Drawn drawn, SheetRandom& random, LiteralDivision
   exercise.numerator = drawn.numerator;
   exercise.denominator = drawn.denominator;
   exercise.expansion = ExpansionOf(drawn.numerator, drawn.denominator, slot.base, division);
-  std::string fraction = FractionText(drawn.numerator, drawn.denominator);
+  std::string fraction = WrittenFraction(drawn.numerator, drawn.denominator);
   std::string expansion = PlainNumber(exercise.expansion);
   if (slot.kind == ExerciseKind::kDigits) {
     exercise.question = fraction;
@@ -151,16 +146,13 @@ const char* KindName(ExerciseKind kind) {
   }
 }
 
-const Level& LevelOf(int level) {
-  return kLevels[level - kFirstLevel];
+std::string WrittenFraction(int64_t numerator, int denominator) {
+  if (denominator == 1) return std::to_string(numerator);
+  return std::to_string(numerator) + "/" + std::to_string(denominator);
 }
 
-std::string PlainNumber(const WrittenExpansion& number, char radix) {
-  std::string text = number.whole;
-  if (number.before.empty() && number.period.empty()) return text;
-  text += radix + number.before;
-  if (!number.period.empty()) text += "(" + number.period + ")";
-  return text;
+const Level& LevelOf(int level) {
+  return kLevels[level - kFirstLevel];
 }
 
 WrittenExpansion ExpansionOf(int64_t numerator, int denominator, int base,
@@ -169,11 +161,9 @@ WrittenExpansion ExpansionOf(int64_t numerator, int denominator, int base,
   int remainder = static_cast<int>(numerator % denominator);
   if (remainder == 0) return number;
   DivideLiterally(division, remainder, denominator, base);
-  std::span<const DivisionStep> steps = HandSteps(division);
-  size_t before = division.DigitsBeforePeriod();
-  for (size_t k = 0; k < steps.size(); ++k) {
-    (k < before ? number.before : number.period) += DigitCharacter(steps[k].digit);
-  }
+  ExpansionParts parts = division.Parts();
+  number.before = parts.before;
+  number.period = parts.period;
   return number;
 }
 

@@ -49,8 +49,8 @@ struct SheetRequest {
   int level = 1;
 };
 
-// "0.29(54)", "2.(9)", "7": the plain notation, with `radix` for the point.
-std::string PlainNumber(const WrittenExpansion& number, char radix = '.');
+// The plain notation of n/d: "13/44", or "3" alone for a whole number, n/1.
+std::string WrittenFraction(int64_t numerator, int denominator);
 
 // One exercise: a number n/d, in lowest terms, asked in one form for the other.
 struct Exercise {

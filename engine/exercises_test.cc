@@ -207,6 +207,8 @@ TEST(ExercisesTest, ThePlainNotation) {
   EXPECT_EQ(PlainNumber({"2", "", "9"}, ','), "2,(9)");
   EXPECT_EQ(PlainNumber({"7", "", ""}), "7");
   EXPECT_EQ(PlainNumber({"0", "25", ""}), "0.25");
+  EXPECT_EQ(WrittenFraction(13, 44), "13/44");
+  EXPECT_EQ(WrittenFraction(3, 1), "3");
   EXPECT_EQ(WholeNumberInBase(0, 2), "0");
   EXPECT_EQ(WholeNumberInBase(255, 16), "FF");
   EXPECT_EQ(WholeNumberInBase(5, 2), "101");

@@ -114,6 +114,18 @@ ExpansionReading ReadWrittenExpansion(std::string_view text, int base) {
   return Reader(base).Read(text);
 }
 
+std::string PlainNumber(std::string_view whole, ExpansionParts parts, std::string_view radix) {
+  std::string text(whole);
+  if (parts.before.empty() && parts.period.empty()) return text;
+  text.append(radix).append(parts.before);
+  if (!parts.period.empty()) text.append("(").append(parts.period).append(")");
+  return text;
+}
+
+std::string PlainNumber(const WrittenExpansion& number, char radix) {
+  return PlainNumber(number.whole, {number.before, number.period}, {&radix, 1});
+}
+
 bool PeriodOfTheLargestDigit(const WrittenExpansion& expansion, int base) {
   return !expansion.period.empty() && AllOf(expansion.period, DigitCharacter(base - 1));
 }

@@ -1,9 +1,12 @@
-// An expansion as periodos writes it in plain text, "2.29(54)", read back into its parts.
+// An expansion as periodos writes it in plain text, "2.29(54)": written, and read back into its
+// parts.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "engine/expansion_parts.h"
 
 namespace periodos {
 
@@ -54,6 +57,14 @@ ExpansionReading ReadWrittenExpansion(std::string_view text, int base);
 // one of the digit 0 or of the largest digit, which adds one to the last digit before it
 // (0.4(9) is 0.5). A terminating expansion has no zero at its end.
 WrittenExpansion ShortestForm(const WrittenExpansion& expansion, int base);
+
+// The plain notation that ReadWrittenExpansion reads: the whole part, and unless no digit
+// follows it, `radix`, the digits before the period and the period in parentheses: "0.29(54)",
+// "2.(9)", "7".
+std::string PlainNumber(std::string_view whole, ExpansionParts parts, std::string_view radix);
+
+// `number` in the plain notation, with `radix` for the point: "0.29(54)", "2,(9)".
+std::string PlainNumber(const WrittenExpansion& number, char radix = '.');
 
 // The period consists of the largest digit of `base` alone: 0.(9), 0.7(F) in base 16.
 bool PeriodOfTheLargestDigit(const WrittenExpansion& expansion, int base);

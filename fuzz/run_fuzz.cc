@@ -21,6 +21,7 @@
 #include "driver/run.h"
 #include "engine/expansion.h"
 #include "engine/literal_division.h"
+#include "engine/ranges.h"
 #include "output/lesson_page.h"
 
 namespace {
@@ -94,7 +95,12 @@ void CheckRunWithFaults(FuzzedDataProvider& in) {
   }
 }
 
-const std::vector<int> kAllBases = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+// The bases of the result files, which a lesson page shows unless --base names others.
+const std::vector<int> kAllBases = [] {
+  std::vector<int> bases;
+  for (int base = kFirstBase; base <= kLastBase; ++base) bases.push_back(base);
+  return bases;
+}();
 
 // The pages of a lesson run without faults.
 const std::map<std::string, std::string>& QuietPages(const std::vector<int>& denominators) {

@@ -20,13 +20,6 @@ void Check(bool holds) {
   if (!holds) std::abort();
 }
 
-std::string Text(const WrittenExpansion& x) {
-  std::string text = x.whole;
-  if (x.before.empty() && x.period.empty()) return text;
-  text += "." + x.before;
-  return x.period.empty() ? text : text + "(" + x.period + ")";
-}
-
 // The long division of N/D, whole part first, writes the shortest form.
 void CheckAgainstTheDivision(const FractionWorking& working, int base) {
   std::optional<uint64_t> n = working.numerator_reduced.Small();
@@ -41,7 +34,7 @@ void CheckAgainstTheDivision(const FractionWorking& working, int base) {
 }
 
 void CheckExpansion(const WrittenExpansion& x, int base) {
-  ExpansionReading again = ReadWrittenExpansion(Text(x), base);
+  ExpansionReading again = ReadWrittenExpansion(PlainNumber(x), base);
   Check(again.fault == ReadingFault::kNone && again.expansion == x);
   FractionWorking working = WorkOutFraction(x, base);
   Check(Gcd(working.numerator_reduced, working.denominator_reduced) == BigNumber(1));

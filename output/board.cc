@@ -23,6 +23,11 @@ std::string Subtracted(int product) {
   return "- " + std::to_string(product);
 }
 
+// The remainder that the board ends with: the one that comes back, or 0.
+int LastRemainder(Fraction fraction, std::span<const DivisionStep> steps) {
+  return steps.empty() ? fraction.numerator % fraction.denominator : steps.back().next_remainder;
+}
+
 // The numbers under the dividend, each step one column further right, as a 0 is brought down.
 std::vector<Line> TenLines(Fraction fraction, std::span<const DivisionStep> steps) {
   size_t right = std::to_string(fraction.numerator).size();
@@ -34,9 +39,7 @@ std::vector<Line> TenLines(Fraction fraction, std::span<const DivisionStep> step
     lines.push_back({std::to_string(step.product), right});
     lines.push_back({Subtracted(step.digit * fraction.denominator), right});
   }
-  int last =
-      steps.empty() ? fraction.numerator % fraction.denominator : steps.back().next_remainder;
-  lines.push_back({std::to_string(last), right});
+  lines.push_back({std::to_string(LastRemainder(fraction, steps)), right});
   return lines;
 }
 
@@ -64,9 +67,7 @@ std::vector<Line> OtherLines(Fraction fraction, int base, std::span<const Divisi
                     padded(step.product, product_width));
     texts.push_back(Subtracted(step.digit * fraction.denominator));
   }
-  int last =
-      steps.empty() ? fraction.numerator % fraction.denominator : steps.back().next_remainder;
-  texts.push_back(std::to_string(last));
+  texts.push_back(std::to_string(LastRemainder(fraction, steps)));
   size_t right = 0;
   for (const std::string& text : texts) right = std::max(right, TextWidth(text));
   std::vector<Line> lines;
@@ -92,39 +93,51 @@ std::string LastNote(const LiteralDivision& division) {
                    division.remainder, division.RepeatStep());
 }
 
+// The text of `line`, ending at its column.
+std::string Aligned(const Line& line) {
+  return std::string(line.right - TextWidth(line.text), ' ') + line.text;
+}
+
+// Moves the lines right by room on the left for the widest text, the minus signs included, and
+// returns the column of the bar after them.
+size_t PlaceLines(std::vector<Line>& lines) {
+  size_t margin = 0;
+  for (const Line& line : lines)
+    margin = std::max(margin, TextWidth(line.text) - std::min(TextWidth(line.text), line.right));
+  size_t bar = 0;
+  for (Line& line : lines) bar = std::max(bar, line.right += margin);
+  return bar + 3;
+}
+
+// What stands instead of a board too wide for the lines.
+std::string TooWide(size_t steps) {
+  int count = static_cast<int>(steps);
+  return WrappedLine(
+      Formatted(P_("The division has %1$d step, too many for a board %2$d columns wide: the "
+                   "table above has every step.",
+                   "The division has %1$d steps, too many for a board %2$d columns wide: the "
+                   "table above has every step.",
+                   count),
+                count, static_cast<int>(kLineWidth)),
+      0);
+}
+
 }  // namespace
 
 std::string Board(Fraction fraction, int base, const LiteralDivision& division) {
   std::span<const DivisionStep> steps = HandSteps(division);
   std::vector<Line> lines =
       base == 10 ? TenLines(fraction, steps) : OtherLines(fraction, base, steps);
-  // Room on the left for the widest text, the minus signs included.
-  size_t margin = 0;
-  for (const Line& line : lines)
-    margin = std::max(margin, TextWidth(line.text) - std::min(TextWidth(line.text), line.right));
-  size_t bar = 0;
-  for (Line& line : lines) bar = std::max(bar, line.right += margin);
-  bar += 3;
+  size_t bar = PlaceLines(lines);
   std::string quotient = InBase(Quotient(fraction, base, steps, division.remainder != 0), base);
   std::string divisor = std::to_string(fraction.denominator);
-  if (bar + 2 + TextWidth(quotient) > kLineWidth) {
-    int count = static_cast<int>(steps.size());
-    return WrappedLine(
-        Formatted(P_("The division has %1$d step, too many for a board %2$d columns wide: the "
-                     "table above has every step.",
-                     "The division has %1$d steps, too many for a board %2$d columns wide: the "
-                     "table above has every step.",
-                     count),
-                  count, static_cast<int>(kLineWidth)),
-        0);
-  }
+  if (bar + 2 + TextWidth(quotient) > kLineWidth) return TooWide(steps.size());
   size_t rule = std::max(divisor.size(), TextWidth(quotient)) + 2;
   std::vector<std::string> right = {"| " + divisor, "|" + std::string(rule, '-'), "| " + quotient};
   std::vector<std::string> rows;
   for (size_t i = 0; i < lines.size(); ++i) {
-    const Line& line = lines[i];
-    std::string row = std::string(line.right - TextWidth(line.text), ' ') + line.text;
-    if (i < right.size()) row += std::string(bar - line.right, ' ') + right[i];
+    std::string row = Aligned(lines[i]);
+    if (i < right.size()) row += std::string(bar - lines[i].right, ' ') + right[i];
     rows.push_back(row);
   }
   // The note beside the last remainder, or under it when the line would be too long.

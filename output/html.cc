@@ -5,7 +5,7 @@
 
 namespace periodos {
 
-std::string Escaped(std::string_view text) {
+std::string HtmlEscaped(std::string_view text) {
   std::string escaped;
   for (char c : text) {
     switch (c) {
@@ -29,7 +29,7 @@ std::string Escaped(std::string_view text) {
 }
 
 std::string HtmlExpansion(std::string_view before, std::string_view period, bool cut) {
-  std::string start = "0" + Escaped(RadixMark()) + std::string(before);
+  std::string start = "0" + HtmlEscaped(RadixMark()) + std::string(before);
   std::string end = cut ? "…" : "";
   if (period.empty()) return start + end;
   // A bar drawn by the style is not read aloud: the words say where the period is.
@@ -40,6 +40,11 @@ std::string HtmlExpansion(std::string_view before, std::string_view period, bool
       Html(_("%1$s with the period %2$s"), (start + shown + end).c_str(), (shown + end).c_str());
   return "<span role=\"img\" aria-label=\"" + words + "\">" + start + "<span class=\"period\">" +
          shown + "</span>" + end + "</span>";
+}
+
+std::string HandoutGap(int columns, const std::string& words, const char* rest) {
+  return "</tbody><tbody class=\"gap\"><tr><td colspan=\"" + std::to_string(columns) + "\">⋮ " +
+         words + "</td></tr></tbody><tbody class=\"" + rest + "\">\n";
 }
 
 std::string HtmlFraction(int numerator, int denominator, std::string_view before,

@@ -6,10 +6,16 @@ namespace periodos {
 namespace {
 
 TEST(HtmlTest, EscapesTextsButNotTheirValues) {
-  EXPECT_EQ(Escaped("a < b & \"c\" > d"), "a &lt; b &amp; &quot;c&quot; &gt; d");
+  EXPECT_EQ(HtmlEscaped("a < b & \"c\" > d"), "a &lt; b &amp; &quot;c&quot; &gt; d");
   EXPECT_EQ(Html("%1$s & %2$d <", "<b>7</b>", 6), "<b>7</b> &amp; 6 &lt;");
   EXPECT_EQ(Html("%2$d%% of %1$s", "B", 7), "7% of B");
   EXPECT_EQ(Html("50% <off>"), "50% &lt;off&gt;");  // no values: nothing to fill in
+}
+
+TEST(HtmlTest, TheHandoutsGapEndsOneBodyAndStartsTheNext) {
+  EXPECT_EQ(HandoutGap(4, "and 7 more", "more"),
+            "</tbody><tbody class=\"gap\"><tr><td colspan=\"4\">⋮ and 7 more</td></tr></tbody>"
+            "<tbody class=\"more\">\n");
 }
 
 TEST(HtmlTest, ThePeriodUnderItsBarAndNoClosingZero) {

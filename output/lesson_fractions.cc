@@ -32,9 +32,8 @@ constexpr int kHandoutRows = 12;
 // The handout prints the first rows, then a row that counts the others, which the screen never
 // shows; the others are a body of their own, for the style to leave out.
 std::string Gap(int left) {
-  return "</tbody><tbody class=\"gap\"><tr><td colspan=\"4\">⋮ " +
-         Html(P_("and %d more fraction", "and %d more fractions", left), left) +
-         "</td></tr></tbody><tbody class=\"more\">\n";
+  return HandoutGap(4, Html(P_("and %d more fraction", "and %d more fractions", left), left),
+                    "more");
 }
 
 std::string Row(const LessonFraction& row, int denominator) {

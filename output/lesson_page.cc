@@ -38,8 +38,9 @@ std::string Title(const std::vector<BaseLesson>& bases) {
 std::string Head(const std::vector<BaseLesson>& bases) {
   // TRANSLATORS: the code of the language of this translation, for the page's <html lang>:
   // "el" for Greek.
-  std::string language = Escaped(C_("html lang", "en"));
-  return "<!DOCTYPE html>\n<html lang=\"" + language + "\" data-radix=\"" + Escaped(RadixMark()) +
+  std::string language = HtmlEscaped(C_("html lang", "en"));
+  return "<!DOCTYPE html>\n<html lang=\"" + language + "\" data-radix=\"" +
+         HtmlEscaped(RadixMark()) +
          "\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>" +
          Title(bases) + "</title>\n<style>" + kLessonStyle +

@@ -43,11 +43,11 @@ void AppendRow(std::string& html, int number, const DivisionStep& step, const ch
 // them out without counting rows: a division has up to 9,998.
 std::string Gap(int last) {
   int left = last - kHandoutSteps - 1;
-  return "</tbody><tbody class=\"gap\"><tr><td colspan=\"5\">⋮ " +
-         Html(P_("%d more step, printed by “Print every step”",
-                 "%d more steps, printed by “Print every step”", left),
-              left) +
-         "</td></tr></tbody><tbody class=\"middle\">\n";
+  return HandoutGap(5,
+                    Html(P_("%d more step, printed by “Print every step”",
+                            "%d more steps, printed by “Print every step”", left),
+                         left),
+                    "middle");
 }
 
 // The rows, the one that the digits repeat from and the last one marked.

@@ -65,7 +65,7 @@ constexpr double kAir = 0.15;  // em
 // To label every position, the labels may shrink to this part of their usual size.
 constexpr double kSmallestFont = 0.7;
 
-// The box of a label of `chars` characters in a font of `font` units.
+// The box that a label takes.
 struct LabelBox {
   double width;
   double height;
@@ -74,6 +74,7 @@ struct LabelBox {
   double Reach() const { return Diagonal() / 2; }
 };
 
+// The box of a label of `chars` characters in a font of `font` units.
 LabelBox Box(size_t chars, double font) {
   return {kCharWidth * font * double(chars), kLineHeight * font};
 }
@@ -97,6 +98,12 @@ size_t Digits(int n) {
   return std::to_string(n).size();
 }
 
+// The characters of the widest remainder's label: "9966", or "9966/9967" as a fraction.
+size_t LabelChars(int denominator, const WheelLook& look) {
+  size_t remainder = Digits(denominator - 1);
+  return look.fractions ? remainder + 1 + Digits(denominator) : remainder;
+}
+
 WheelLayout Layout(std::span<const DivisionStep> cycle, int denominator, const WheelLook& look,
                    int stride, double scale = 1) {
   int count = static_cast<int>(cycle.size());
@@ -105,9 +112,7 @@ WheelLayout Layout(std::span<const DivisionStep> cycle, int denominator, const W
   layout.labelled = std::max(1, count / stride);
   layout.font = scale * look.size / (look.size >= 600 ? 30.0 : 21.0);
   layout.position_font = layout.font * 0.9;
-  size_t label_chars =
-      look.fractions ? Digits(denominator - 1) + 1 + Digits(denominator) : Digits(denominator - 1);
-  LabelBox label = Box(label_chars, layout.font);
+  LabelBox label = Box(LabelChars(denominator, look), layout.font);
   LabelBox position = Box(Digits(count), layout.position_font);
   double air = kAir * layout.font;
   double most_dot = look.size / 24.0;
@@ -158,8 +163,7 @@ bool LabelsFit(const WheelLayout& layout, int count, size_t label_chars) {
 WheelLayout ChooseLayout(std::span<const DivisionStep> cycle, int denominator,
                          const WheelLook& look) {
   int count = static_cast<int>(cycle.size());
-  size_t label_chars =
-      look.fractions ? Digits(denominator - 1) + 1 + Digits(denominator) : Digits(denominator - 1);
+  size_t label_chars = LabelChars(denominator, look);
   for (double scale = 1; scale > kSmallestFont - 0.01; scale -= 0.05) {
     WheelLayout layout = Layout(cycle, denominator, look, 1, scale);
     if (LabelsFit(layout, count, label_chars)) return layout;
@@ -228,9 +232,8 @@ std::string ListBeside(std::span<const DivisionStep> wheel, int denominator) {
   for (size_t k = 0; k < wheel.size(); ++k) {
     if (k == kHandoutListed && wheel.size() > kHandoutListed + 1) {
       int left = static_cast<int>(wheel.size() - kHandoutListed);
-      html += "</tbody><tbody class=\"gap\"><tr><td colspan=\"4\">⋮ " +
-              Html(P_("and %d more position", "and %d more positions", left), left) +
-              "</td></tr></tbody><tbody class=\"more\">\n";
+      html += HandoutGap(4, Html(P_("and %d more position", "and %d more positions", left), left),
+                         "more");
     }
     html += "<tr><td>" + std::to_string(k + 1) + "<td>" + std::to_string(wheel[k].remainder) +
             "<td>" + DigitCharacter(wheel[k].digit) + "<td>" +
@@ -248,7 +251,7 @@ std::string Probe(const BaseLesson& lesson) {
                 "%s."),
               step.c_str()) +
          "</p><p class=\"probe\" aria-live=\"polite\" data-text=\"" +
-         Escaped(_("Position %1$d: remainder %2$d, digit %3$s")) + "\"></p></div>\n";
+         HtmlEscaped(_("Position %1$d: remainder %2$d, digit %3$s")) + "\"></p></div>\n";
 }
 
 std::string Sums(const BaseLesson& lesson) {

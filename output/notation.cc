@@ -10,11 +10,7 @@ std::string FractionText(Fraction fraction) {
 }
 
 std::string PlainExpansion(ExpansionParts parts, std::string_view whole) {
-  std::string text(whole);
-  if (parts.before.empty() && parts.period.empty()) return text;
-  text += RadixMark() + std::string(parts.before);
-  if (!parts.period.empty()) text += "(" + std::string(parts.period) + ")";
-  return text;
+  return PlainNumber(whole, parts, RadixMark());
 }
 
 std::string PlainExpansion(const WrittenExpansion& expansion) {

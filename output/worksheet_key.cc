@@ -12,9 +12,9 @@ namespace periodos {
 
 namespace {
 
+// Digits and a slash, which HTML takes as they are.
 std::string FractionHtml(const Exercise& exercise) {
-  if (exercise.denominator == 1) return std::to_string(exercise.numerator);
-  return std::to_string(exercise.numerator) + "/" + std::to_string(exercise.denominator);
+  return WrittenFraction(exercise.numerator, exercise.denominator);
 }
 
 // The form that the question shows.
@@ -124,8 +124,6 @@ std::string Repeating(const BigNumber& whole, const std::string& period, int bas
   return whole.Text(base) + RadixMark() + period + period + "…";
 }
 
-// The textbook's method: x times b^k and times b^(k+m) have the same digits after the point, so
-// their difference is a whole number; then divide, and reduce by the greatest common divisor.
 // "100x", and "x" alone for 1x.
 std::string Times(const std::string& power) {
   return power == "1" ? "x" : power + "x";
@@ -145,21 +143,24 @@ std::string Multipliers(const FractionWorking& working) {
               Both(working.power_k_plus_m, base).c_str());
 }
 
+// The textbook's method: x times b^k and times b^(k+m) have the same digits after the point, so
+// their difference is a whole number; then divide, and reduce by the greatest common divisor.
 std::string FractionWorkingHtml(const Exercise& exercise) {
   int base = exercise.base;
   FractionWorking working = WorkOutFraction(exercise.expansion, base);
   const WrittenExpansion& x = working.x;
   std::string shown =
       x.whole + RadixMark() + x.before + x.period + x.period + (x.period.empty() ? "" : "…");
-  std::string html = "<p>" + Html(_("Let x = %s"), Escaped(shown).c_str()) + "</p><p>";
+  std::string html = "<p>" + Html(_("Let x = %s"), HtmlEscaped(shown).c_str()) + "</p><p>";
   std::string times_k = Times(working.power_k.Text());
   std::string times_k_m = Times(working.power_k_plus_m.Text());
   if (working.HasPeriod()) {
     html += Multipliers(working) + "</p><p>";
     if (working.k > 0) {
-      html += times_k + " = " + Escaped(Repeating(working.whole_times_k, x.period, base)) + ", ";
+      html +=
+          times_k + " = " + HtmlEscaped(Repeating(working.whole_times_k, x.period, base)) + ", ";
     }
-    html += times_k_m + " = " + Escaped(Repeating(working.whole_times_k_m, x.period, base)) +
+    html += times_k_m + " = " + HtmlEscaped(Repeating(working.whole_times_k_m, x.period, base)) +
             "</p><p>" + Html(_("We subtract, and the digits after the point cancel:")) +
             // The equations on lines of their own, as on the board, never broken by a wrap.
             "</p><p>" + times_k_m + " − " + times_k + " = " + Both(working.whole_times_k_m, base) +

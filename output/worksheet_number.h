@@ -12,7 +12,7 @@ namespace periodos {
 // subscript when `mark_base` and it is not 10.
 std::string HtmlNumber(const WrittenExpansion& number, int base, bool mark_base = false);
 
-// The number in the page's language without a bar: "0,416", or "0,4(16)" with `parentheses`.
-std::string TextNumber(const WrittenExpansion& number, bool parentheses = false);
+// The number in the page's language without a bar: "0,416".
+std::string TextNumber(const WrittenExpansion& number);
 
 }  // namespace periodos

@@ -32,7 +32,7 @@ std::string CommandHtml(const std::string& command) {
   for (size_t start = 0; start < command.size();) {
     size_t end = std::min(command.find(' ', start), command.size());
     html += (html.empty() ? "" : " ") + std::string("<span class=\"word\">") +
-            Escaped(command.substr(start, end - start)) + "</span>";
+            HtmlEscaped(command.substr(start, end - start)) + "</span>";
     start = end + 1;
   }
   return html;
@@ -50,7 +50,8 @@ bool InBaseTen(const SheetRequest& request) {
 // The attributes that a program reads an exercise by, in the plain notation with ".".
 std::string Attributes(const Exercise& exercise) {
   return " data-kind=\"" + std::string(KindName(exercise.kind)) + "\" data-base=\"" +
-         std::to_string(exercise.base) + "\" data-question=\"" + Escaped(exercise.question) + "\"";
+         std::to_string(exercise.base) + "\" data-question=\"" + HtmlEscaped(exercise.question) +
+         "\"";
 }
 
 // The header that repeats on every printed page of a sheet or a key: a table's head, which
@@ -91,8 +92,8 @@ std::string SheetHtml(const Sheet& sheet, bool answer_bank) {
         "<tr class=\"bank\"><td><h3>" + Html(_("The answers, in a shuffled order")) + "</h3><ul>";
     for (int k : sheet.answer_order) {
       const Exercise& exercise = sheet.exercises[k];
-      html +=
-          "<li data-answer=\"" + Escaped(exercise.answer) + "\">" + AnswerHtml(exercise) + "</li>";
+      html += "<li data-answer=\"" + HtmlEscaped(exercise.answer) + "\">" + AnswerHtml(exercise) +
+              "</li>";
     }
     html += "</ul></td></tr>\n";
   }
@@ -111,8 +112,9 @@ std::string KeyHtml(const Sheet& sheet, const SheetRequest& request, bool answer
   for (size_t k = 0; k < sheet.exercises.size(); ++k) {
     const Exercise& exercise = sheet.exercises[k];
     html += "<tr class=\"answer\"" + Attributes(exercise) + " data-answer=\"" +
-            Escaped(exercise.answer) + "\"><td><p class=\"question\"><b>" + std::to_string(k + 1) +
-            ".</b> " + QuestionHtml(exercise) + "</p><div class=\"working\"><p class=\"result\">" +
+            HtmlEscaped(exercise.answer) + "\"><td><p class=\"question\"><b>" +
+            std::to_string(k + 1) + ".</b> " + QuestionHtml(exercise) +
+            "</p><div class=\"working\"><p class=\"result\">" +
             Html(_("Answer: %s"), AnswerHtml(exercise).c_str()) + "</p>" + WorkingHtml(exercise) +
             "</div></td></tr>\n";
   }
@@ -158,7 +160,7 @@ std::string WorksheetPage(const std::string& code, const std::vector<Sheet>& she
                           const SheetRequest& request, bool answer_bank) {
   // TRANSLATORS: the code of the language of this translation, for the page's <html lang>:
   // "el" for Greek.
-  std::string language = Escaped(C_("html lang", "en"));
+  std::string language = HtmlEscaped(C_("html lang", "en"));
   std::string html = "<!DOCTYPE html>\n<html lang=\"" + language +
                      "\">\n<head>\n<meta charset=\"utf-8\">\n"
                      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"

@@ -1,17 +1,14 @@
 #include "output/wrapped_line.h"
 
+#include "system/utf8.h"
+
 namespace periodos {
 
 namespace {
 
-// The continuation bytes of a UTF-8 character belong to the byte that starts it.
-bool Continues(char byte) {
-  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
-
 size_t Characters(const std::string& text) {
   size_t characters = 0;
-  for (char byte : text) characters += !Continues(byte);
+  for (char byte : text) characters += !ContinuesUtf8(byte);
   return characters;
 }
 
@@ -28,7 +25,7 @@ size_t BreakAt(const std::string& line, size_t from, size_t room) {
       space_characters = characters;
     }
     ++at;
-    while (at < line.size() && Continues(line[at])) ++at;
+    while (at < line.size() && ContinuesUtf8(line[at])) ++at;
     ++characters;
   }
   if (at >= line.size()) return at;

@@ -26,6 +26,11 @@ inline void AppendUtf8(char32_t codepoint, std::string& text) {
   }
 }
 
+// True for a byte after the first of a UTF-8 character: it belongs to the byte that starts it.
+constexpr bool ContinuesUtf8(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 // The codepoints of `text`, which is well-formed UTF-8.
 std::u32string DecodeUtf8(std::string_view text);
 

@@ -34,5 +34,12 @@ TEST(Utf8Test, DecodesAWholeText) {
   EXPECT_EQ(DecodeUtf8(""), U"");
 }
 
+TEST(Utf8Test, TellsTheBytesThatContinueACharacter) {
+  std::string text = "aέ€";
+  bool expected[] = {false, false, true, false, true, true};
+  ASSERT_EQ(text.size(), std::size(expected));
+  for (size_t i = 0; i < text.size(); ++i) EXPECT_EQ(ContinuesUtf8(text[i]), expected[i]) << i;
+}
+
 }  // namespace
 }  // namespace periodos
