@@ -31,9 +31,11 @@ uint64_t Entropy() {
 }
 
 std::string ShortageInWords(const Shortage& shortage, int level) {
-  return Formatted(_("only %1$d numbers for '%2$s' in base %3$d at level %4$d; a sheet asks %5$d"),
-                   static_cast<int>(shortage.available), KindName(shortage.kind), shortage.base,
-                   level, shortage.wanted);
+  int available = static_cast<int>(shortage.available);
+  return Formatted(
+      P_("only %1$d number for '%2$s' in base %3$d at level %4$d; a sheet asks %5$d",
+         "only %1$d numbers for '%2$s' in base %3$d at level %4$d; a sheet asks %5$d", available),
+      available, KindName(shortage.kind), shortage.base, level, shortage.wanted);
 }
 
 Ending Refused(const std::string& message) {

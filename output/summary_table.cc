@@ -253,7 +253,7 @@ std::string SummaryNote() {
       "rotations, those on other cycles, and 1/B itself when it is one; rotations: the\n"
       "n/B (n > 1) whose period is the period of 1/B read from another start; position\n"
       "lines: the records of the result files that name a position in the period of\n"
-      "1/B; the files compare whole digit strings, so they count a terminating or\n"
+      "1/B, found by comparing whole digit strings, so they count a terminating or\n"
       "mixed fraction of the right length too; cycles: how many cycles of how many\n"
       "digits the purely periodic fractions form; period lengths: each length of a\n"
       "period with its number of fractions.\n");
