@@ -35,6 +35,16 @@ def chromium_flags(user_data_dir):
     return flags
 
 
+def start_chromium(user_data_dir):
+    """Headless Chromium through Selenium, with the page's console kept for the tests to read."""
+    options = webdriver.ChromeOptions()
+    for flag in chromium_flags(user_data_dir):
+        options.add_argument(flag)
+    options.binary_location = shutil.which("chromium")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    return webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
+
+
 class Browser(unittest.TestCase):
     """The pages of 7 and 12, as a teacher would use them on a screen and on paper."""
 
@@ -43,13 +53,7 @@ class Browser(unittest.TestCase):
         cls.workdir = tempfile.mkdtemp(prefix="periodos-browser-")
         subprocess.run([PERIODOS, "--lesson", "7", "12"], cwd=cls.workdir, check=True,
                        capture_output=True, timeout=60)
-        options = webdriver.ChromeOptions()
-        for flag in chromium_flags(os.path.join(cls.workdir, "profile")):
-            options.add_argument(flag)
-        options.binary_location = shutil.which("chromium")
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        cls.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")),
-                                      options=options)
+        cls.driver = start_chromium(os.path.join(cls.workdir, "profile"))
 
     @classmethod
     def tearDownClass(cls):
@@ -306,12 +310,7 @@ class Classroom(unittest.TestCase):
             subprocess.run([PERIODOS, "--lesson"] + numbers, cwd=folder, check=True,
                            capture_output=True, timeout=60,
                            env=dict(os.environ, LANGUAGE=language, LC_ALL="C.UTF-8"))
-        options = webdriver.ChromeOptions()
-        for flag in chromium_flags(os.path.join(cls.workdir, "profile")):
-            options.add_argument(flag)
-        options.binary_location = shutil.which("chromium")
-        cls.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")),
-                                      options=options)
+        cls.driver = start_chromium(os.path.join(cls.workdir, "profile"))
 
     @classmethod
     def tearDownClass(cls):

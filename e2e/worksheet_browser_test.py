@@ -15,11 +15,9 @@ import sys
 import tempfile
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 
-from lesson_browser_test import chromium_flags
+from lesson_browser_test import chromium_flags, start_chromium
 
 PERIODOS = None
 SCREENSHOTS = os.environ.get("PERIODOS_SCREENSHOTS")
@@ -58,13 +56,7 @@ class WorksheetBrowser(unittest.TestCase):
             subprocess.run([PERIODOS, "-w", "--code=" + code, "--variants=3", "--level=" + level,
                             "-b", "10,2,16", "--answer-bank"], cwd=cls.workdir, check=True,
                            capture_output=True, timeout=60, env=environment)
-        options = webdriver.ChromeOptions()
-        for flag in chromium_flags(os.path.join(cls.workdir, "profile")):
-            options.add_argument(flag)
-        options.binary_location = shutil.which("chromium")
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        cls.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver")),
-                                      options=options)
+        cls.driver = start_chromium(os.path.join(cls.workdir, "profile"))
 
     @classmethod
     def tearDownClass(cls):
