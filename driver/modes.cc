@@ -49,6 +49,21 @@ Ending Fraction(const Options& options, const OutputDevices& devices) {
   return RunFraction(options.expansion, options.bases.front(), devices.fd);
 }
 
+// The expansion of --fraction, read in its one base.
+bool ReadExpansion(Options& options, std::string* fault) {
+  if (options.bases.size() > 1) {
+    *fault = _("--fraction takes one base, not a list");
+    return false;
+  }
+  ExpansionReading reading = ReadWrittenExpansion(options.written, options.bases.front());
+  if (reading.fault != ReadingFault::kNone) {
+    *fault = ReadingFaultText(options.written, options.bases.front(), reading);
+    return false;
+  }
+  options.expansion = reading.expansion;
+  return true;
+}
+
 constexpr ModeRow kModes[] = {
     {Mode::kHelp, {"help", 'h', false}, false, nullptr, "", 0, -1, TextRunner{UsageText}},
     {Mode::kVersion, {"version", 'V', false}, false, nullptr, "", 0, -1, TextRunner{Version}},
@@ -83,7 +98,8 @@ constexpr ModeRow kModes[] = {
      "b",
      10,
      10,
-     OutputRunner{Fraction}},
+     OutputRunner{Fraction},
+     ReadExpansion},
     {Mode::kWorksheet,
      {"worksheet", 'w', false},
      false,

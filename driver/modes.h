@@ -47,6 +47,9 @@ struct ModeRow {
   int first_base;
   int last_base;
   Runner run;
+  // What the mode makes of its options once the whole line is read, such as the value that
+  // only its base can read: false, with `fault`, when they are wrong. None for most modes.
+  bool (*check)(Options& options, std::string* fault) = nullptr;
 };
 
 // Every mode. The text modes come first, help before the version: they answer whatever else the

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "driver/fraction.h"
 #include "driver/modes.h"
 #include "engine/ranges.h"
 #include "system/catalog.h"
@@ -188,19 +187,9 @@ class Parser {
         options.bases.push_back(base);
       }
     }
-    if (chosen->mode == Mode::kFraction) ReadExpansion();
+    std::string fault;
+    if (chosen->check && !result_.wrong && !chosen->check(options, &fault)) Error(fault);
     return chosen->mode;
-  }
-
-  // The expansion of --fraction, read in its one base.
-  void ReadExpansion() {
-    Options& options = result_.options;
-    if (options.bases.size() > 1) return Error(_("--fraction takes one base, not a list"));
-    ExpansionReading reading = ReadWrittenExpansion(written_, options.bases.front());
-    if (reading.fault != ReadingFault::kNone) {
-      return Error(ReadingFaultText(written_, options.bases.front(), reading));
-    }
-    options.expansion = reading.expansion;
   }
 
   void Operand(const std::string& argument) {
@@ -293,7 +282,7 @@ class Parser {
         }
         break;
       case 'F':
-        written_ = value;
+        result_.options.written = value;
         break;
       case 't':
         if (!FormatOf(value, &options.format)) {
@@ -363,8 +352,7 @@ class Parser {
   const std::vector<std::string>& arguments_;
   size_t index_ = 0;
   bool options_ended_ = false;
-  std::string given_;    // the letters of the options given
-  std::string written_;  // the value of --fraction, read once its base is known
+  std::string given_;  // the letters of the options given
   ParsedCommandLine result_;
 };
 

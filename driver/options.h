@@ -32,7 +32,8 @@ struct Options {
   std::vector<int> denominators;  // of a batch run, a summary or lesson pages, each once
   std::vector<int> bases;         // of a summary, lesson pages, an explanation or worksheets
   Fraction explained;             // the fraction of an explanation
-  WrittenExpansion expansion;     // the expansion of --fraction, read in its one base
+  std::string written;            // the value of --fraction, as the command line gives it
+  WrittenExpansion expansion;     // that value read in its one base
   SummaryFormat format = SummaryFormat::kTable;  // of a summary
   WorksheetOptions worksheet;                    // of worksheets, but for their bases
 };
