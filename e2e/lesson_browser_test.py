@@ -45,7 +45,28 @@ def start_chromium(user_data_dir):
     return webdriver.Chrome(service=Service(shutil.which("chromedriver")), options=options)
 
 
-class Browser(unittest.TestCase):
+class PageTest(unittest.TestCase):
+    """What the tests of every page share: a browser with the pages in cls.workdir, removed
+    with it afterwards, a script run in the page, screenshots and the page's console."""
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.workdir, True)
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def screenshot(self, name):
+        if SCREENSHOTS:
+            self.driver.save_screenshot(os.path.join(SCREENSHOTS, name + ".png"))
+
+    def console_errors(self):
+        return [entry for entry in self.driver.get_log("browser")
+                if entry["level"] in ("SEVERE", "WARNING")]
+
+
+class Browser(PageTest):
     """The pages of 7 and 12, as a teacher would use them on a screen and on paper."""
 
     @classmethod
@@ -55,37 +76,23 @@ class Browser(unittest.TestCase):
                        capture_output=True, timeout=60)
         cls.driver = start_chromium(os.path.join(cls.workdir, "profile"))
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        shutil.rmtree(cls.workdir, True)
-
     def open(self, name, width=1280, height=800, script=True):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
         self.driver.execute_cdp_cmd("Emulation.setScriptExecutionDisabled", {"value": not script})
         self.driver.get("file://" + os.path.join(self.workdir, name))
 
-    def js(self, script, *arguments):
-        return self.driver.execute_script(script, *arguments)
-
     def shown_steps(self, base):
         rows = self.driver.find_elements(
             By.CSS_SELECTOR, "section[data-base='%d'] tr[data-step]" % base)
         return [int(row.get_attribute("data-step")) for row in rows if row.is_displayed()]
-
-    def screenshot(self, name):
-        if SCREENSHOTS:
-            self.driver.save_screenshot(os.path.join(SCREENSHOTS, name + ".png"))
 
     def test_loads_without_console_errors(self):
         for name in ["0007.html", "0012.html"]:
             with self.subTest(page=name):
                 self.open(name)
                 self.assertEqual(self.js("return document.readyState"), "complete")
-                errors = [entry for entry in self.driver.get_log("browser")
-                          if entry["level"] in ("SEVERE", "WARNING")]
-                self.assertEqual(errors, [])
+                self.assertEqual(self.console_errors(), [])
 
     def test_the_arrow_keys_step_through_the_division(self):
         self.open("0007.html")
@@ -295,7 +302,7 @@ return found;
 """
 
 
-class Classroom(unittest.TestCase):
+class Classroom(PageTest):
     """The pages of 7, 12 in Greek, 41, 941 and 9967 as a class meets them: on paper, on a
     projector, on phones and read aloud."""
 
@@ -312,11 +319,6 @@ class Classroom(unittest.TestCase):
                            env=dict(os.environ, LANGUAGE=language, LC_ALL="C.UTF-8"))
         cls.driver = start_chromium(os.path.join(cls.workdir, "profile"))
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        shutil.rmtree(cls.workdir, True)
-
     def open(self, denominator, language="en", width=1280, height=800, anchor="", mobile=False):
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
@@ -325,15 +327,8 @@ class Classroom(unittest.TestCase):
         self.driver.get("file://" + os.path.join(self.workdir, language, "%04d.html" % denominator)
                         + anchor)
 
-    def js(self, script, *arguments):
-        return self.driver.execute_script(script, *arguments)
-
     def press(self, key):
         ActionChains(self.driver).send_keys(key).perform()
-
-    def screenshot(self, name):
-        if SCREENSHOTS:
-            self.driver.save_screenshot(os.path.join(SCREENSHOTS, name + ".png"))
 
     def section(self, base):
         return self.driver.find_element(By.CSS_SELECTOR, "section.base[data-base='%d']" % base)

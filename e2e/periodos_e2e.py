@@ -664,6 +664,19 @@ class Hostile(unittest.TestCase):
                     os.remove(os.path.join(self.workdir, name))
 
 
+def full_pipe():
+    """A pipe that nobody reads and that is full: the next write to it waits."""
+    reader, writer = os.pipe()
+    os.set_blocking(writer, False)
+    try:
+        while True:
+            os.write(writer, b"x" * 4096)
+    except BlockingIOError:
+        pass
+    os.set_blocking(writer, True)
+    return reader, writer
+
+
 class CommandLine(unittest.TestCase):
     """The options and the batch runs, from a plain pipe."""
 
@@ -836,14 +849,7 @@ class CommandLine(unittest.TestCase):
     def test_a_stalled_standard_error_gives_way(self):
         for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
             with self.subTest(sig=sig):
-                reader, writer = os.pipe()  # nobody reads it, and it is full
-                os.set_blocking(writer, False)
-                try:
-                    while True:
-                        os.write(writer, b"x" * 4096)
-                except BlockingIOError:
-                    pass
-                os.set_blocking(writer, True)
+                reader, writer = full_pipe()  # nobody reads it
                 program = subprocess.Popen([PERIODOS] + [str(b) for b in range(3, 2001)],
                                            cwd=self.workdir, stderr=writer)
                 os.close(writer)
@@ -863,14 +869,7 @@ class CommandLine(unittest.TestCase):
         for arguments in (["7"], ["3"], ["-l", "3"]):
             for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGUSR1):
                 with self.subTest(arguments=arguments, sig=sig):
-                    reader, writer = os.pipe()
-                    os.set_blocking(writer, False)
-                    try:
-                        while True:
-                            os.write(writer, b"x" * 4096)
-                    except BlockingIOError:
-                        pass
-                    os.set_blocking(writer, True)
+                    reader, writer = full_pipe()
                     program = subprocess.Popen([PERIODOS] + arguments, cwd=self.workdir,
                                                stderr=writer)
                     os.close(writer)

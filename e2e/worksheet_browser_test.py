@@ -17,7 +17,7 @@ import unittest
 
 from selenium.webdriver.common.by import By
 
-from lesson_browser_test import chromium_flags, start_chromium
+from lesson_browser_test import PageTest, chromium_flags, start_chromium
 
 PERIODOS = None
 SCREENSHOTS = os.environ.get("PERIODOS_SCREENSHOTS")
@@ -46,7 +46,7 @@ function background(element) {
 """
 
 
-class WorksheetBrowser(unittest.TestCase):
+class WorksheetBrowser(PageTest):
     """Three sheets of every kind in three bases, in English and in Greek."""
 
     @classmethod
@@ -58,32 +58,18 @@ class WorksheetBrowser(unittest.TestCase):
                            capture_output=True, timeout=60, env=environment)
         cls.driver = start_chromium(os.path.join(cls.workdir, "profile"))
 
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        shutil.rmtree(cls.workdir, True)
-
     def open(self, name, width=1280, height=800, media=""):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": media})
         self.driver.get("file://" + os.path.join(self.workdir, name))
 
-    def js(self, script, *arguments):
-        return self.driver.execute_script(script, *arguments)
-
-    def screenshot(self, name):
-        if SCREENSHOTS:
-            self.driver.save_screenshot(os.path.join(SCREENSHOTS, name + ".png"))
-
     def test_loads_without_console_errors(self):
         for name in ["worksheet-EN3.html", "worksheet-GR2.html"]:
             with self.subTest(page=name):
                 self.open(name)
                 self.assertEqual(self.js("return document.readyState"), "complete")
-                errors = [entry for entry in self.driver.get_log("browser")
-                          if entry["level"] in ("SEVERE", "WARNING")]
-                self.assertEqual(errors, [])
+                self.assertEqual(self.console_errors(), [])
 
     def test_no_sideways_scrolling_on_a_laptop_or_a_phone(self):
         for width, height in [(1280, 800), (390, 844)]:
